@@ -1,0 +1,99 @@
+#include "Global.h"
+
+#include "ModuleState.h"
+#include "platform/ItemDataControl.h"
+#include "platform/MessageBoxes.h"
+#include "platform/Numbers.h"
+
+#include <QCursor>
+#include <QGuiApplication>
+#include <clocale>
+
+void ReportError(const QString& label, int number, const QString& description)
+{
+    try {
+        const bool gui = qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr;
+        if (gui)
+            QGuiApplication::setOverrideCursor(QCursor(Qt::ArrowCursor));
+        const QString message =
+            label + QStringLiteral("\r\n") + QString::number(number) + QLatin1Char('-') +
+            description;
+        platform::MsgBox(message, platform::vbCritical + platform::vbOKOnly, label);
+        if (gui)
+            QGuiApplication::restoreOverrideCursor();
+    } catch (...) {
+    }
+}
+
+QString GetRegionalSetting(qint32 item)
+{
+    return Guarded(QStringLiteral("Global.GetRegionalSetting"), QString(), [&] {
+        // Qt has already adopted the user's locale; make sure the monetary and numeric
+        // categories follow it too before reading them.
+        std::setlocale(LC_MONETARY, "");
+        std::setlocale(LC_NUMERIC, "");
+        const lconv* lc = std::localeconv();
+        QString value;
+        if (item == 22)
+            value = QString::fromLocal8Bit(lc->mon_decimal_point);
+        else if (item == 14)
+            value = QString::fromLocal8Bit(lc->decimal_point);
+        else {
+            std::setlocale(LC_NUMERIC, "C");
+            return QString(QChar(0));
+        }
+        // Number parsing elsewhere in the C library must keep the "C" numeric rules.
+        std::setlocale(LC_NUMERIC, "C");
+        if (value.isEmpty())
+            value = QStringLiteral(".");
+        return value;
+    });
+}
+
+void FindInData(platform::ItemDataControl& ctl, const QString& ID, qint32 StartIndex,
+                qint32 NotFoundIndex)
+{
+    GuardedVoid(QStringLiteral("Global.FindInData"), [&] {
+        const int count = ctl.listCount();
+        if (count == 0)
+            return;
+        for (int i = StartIndex; i <= count; ++i) {
+            if (i == count) {
+                ctl.setListIndex(NotFoundIndex);
+                return;
+            }
+            if (ctl.itemDataText(i).compare(ID, Qt::CaseInsensitive) == 0) {
+                ctl.setListIndex(i);
+                return;
+            }
+        }
+    });
+}
+
+float CompassToRadians(float bearing)
+{
+    return static_cast<float>(PI / 2.0 - double(bearing) * PI / 180.0);
+}
+
+qint32 OppositeNumber(qint32 n) { return 10 - n; }
+
+QVariant FormatBoolean(const QVariant& value)
+{
+    QString t;
+    if (value.typeId() == QMetaType::Bool)
+        t = value.toBool() ? QStringLiteral("TRUE") : QStringLiteral("FALSE");
+    else
+        t = value.toString().toUpper();
+    if (t == QLatin1String("FALSE") || t == QLatin1String("N") || t == QLatin1String("NO") ||
+        t == QLatin1String("0"))
+        return QStringLiteral("False");
+    if (t == QLatin1String("TRUE") || t == QLatin1String("Y") || t == QLatin1String("YES") ||
+        t == QLatin1String("1"))
+        return QStringLiteral("True");
+    return QVariant(false);
+}
+
+qint32 CLng(const QString& text) { return platform::toLong(text, DecimalSeparator); }
+double CDbl(const QString& text) { return platform::toDouble(text, DecimalSeparator); }
+bool IsNumeric(const QString& text) { return platform::isNumeric(text, DecimalSeparator); }
+QString GeneralNumber(double value) { return platform::generalNumber(value, DecimalSeparator); }

@@ -1,0 +1,8 @@
+#include "RegistryKeys.h"
+
+QString AppRegistryBase()
+{
+    return QStringLiteral("SOFTWARE\\Zelvo! Software\\") + QStringLiteral("Rozuv! Edid Orez");
+}
+
+QString StartUpKey() { return AppRegistryBase() + QStringLiteral("\\StartUp"); }

@@ -1,0 +1,95 @@
+#pragma once
+// One XML record file held whole in memory: a cursor row, a result list from the last query,
+// text attributes, appended and removed rows, the largest id of a column, and the whole file
+// written back. Every change stays in memory until SaveDocument. Instances that hold copies of
+// the same file do not see each other; the last to save decides the file's content.
+//
+// Failures: every operation but XML() reports its errors through ReportError under its label
+// ("cXMLHandler.Find" ...) and returns its failure result (false, "", GetMax -1).
+
+#include <QList>
+#include <QPair>
+#include <QString>
+#include <QVariant>
+#include <memory>
+#include <optional>
+#include <pugixml.hpp>
+
+class cXMLHandler {
+public:
+    cXMLHandler();
+    ~cXMLHandler();
+    cXMLHandler(const cXMLHandler&) = delete;
+    cXMLHandler& operator=(const cXMLHandler&) = delete;
+
+    // The whole file; a new, empty document at each load.
+    std::unique_ptr<pugi::xml_document> Dom;
+    pugi::xml_node DataNode;   // the row container
+    pugi::xml_node ResultNode; // the current result row
+    pugi::xml_node SchemaNode; // the schema element
+    pugi::xpath_node_set ResultSet;
+    pugi::xpath_node_set SchemaAttributes;
+    pugi::xml_node CurrentNode; // the cursor row
+    qint32 RecordCount = 0;
+    qint32 ResultCount = 0;
+    qint32 FieldCount = 0;
+    QString ExternalFileName;
+
+    // Loads the file (the given name replaces ExternalFileName). False, silently, when there is no
+    // name or the file is missing or not well-formed; a document without a row container fails
+    // into the error box. An instance whose load failed refuses to save.
+    bool LoadDocument(const std::optional<QString>& vFilename = std::nullopt);
+    // Writes the whole document through a temporary file and a rename, so a failed write never
+    // leaves a truncated file. False after the error box when the file could not be written or
+    // when the document was never loaded.
+    bool SaveDocument(const std::optional<QString>& vFilename = std::nullopt);
+
+    // The first row whose attribute's text equals the value (a number compares by its decimal
+    // text) becomes the cursor row. An empty name or value: false without searching. The value is
+    // compared directly, never pasted into a query.
+    bool Find(const QString& sAttributeName, const QVariant& vAttributeValue);
+    // The first row the XPath pattern selects becomes the cursor row ("'" is read as '"').
+    bool AdvFind(const QString& sQueryExpression);
+    // All rows the pattern selects become ResultSet; true also when none matched.
+    bool Query(const QString& sQueryExpression);
+
+    // A pattern over rows whose attributes equal the given values, with the values bound as XPath
+    // variables so no value can change the query: RowQuery({{"LOCATIONID", "3"}}).
+    struct RowFilter {
+        QString pattern;
+        QList<QPair<QString, QString>> values; // ($v0, $v1, ...) in order
+    };
+    static RowFilter RowQuery(const QList<QPair<QString, QString>>& equals);
+    bool AdvFind(const RowFilter& filter);
+    bool Query(const RowFilter& filter);
+
+    // The largest whole-number value of the column: nullopt when the file has no rows, -1 after
+    // the error box (a first row whose value is missing or not a whole number).
+    std::optional<qint32> GetMax(const QString& sColumnName);
+
+    bool AddNew();
+    // Removes the current result row (vResult true) or the cursor row (the cursor moves to the
+    // next row, else the previous one).
+    bool Delete(bool vResult = false);
+    QString GetSchema(qint32 lIndex);
+    // "" when there is no selected row or no such attribute.
+    QString GetAttribute(const QString& sAttribute, bool vResult = false);
+    // Writes the text form of the value; true when a text value reads back equal (a number
+    // argument gives false, though it is written).
+    bool SetAttribute(const QString& sAttributeName, const QVariant& vAttributeValue,
+                      bool vResult = false);
+    bool DeleteAttribute(const QString& sAttributeName, bool vResult = false);
+    bool GetResult(qint32 lIndex);
+    bool MoveFirst();
+    bool MoveLast();
+    bool MoveNext();
+    bool MovePrevious();
+
+    QString XML() const;
+    void setXML(const QString& vNewValue);
+
+private:
+    bool m_loaded = false;
+    bool selectFirst(const pugi::xpath_query& query, const QString& label);
+    bool selectAll(const pugi::xpath_query& query, const QString& label);
+};

@@ -1,0 +1,66 @@
+#include "ItemDataControls.h"
+
+#include <QSignalBlocker>
+
+namespace platform {
+
+ItemDataComboBox::ItemDataComboBox(QWidget* parent) : QComboBox(parent)
+{
+    connect(this, &QComboBox::activated, this, [this](int) { emit Click(); });
+}
+
+void ItemDataComboBox::addItemWithData(const QString& text, qint32 id) { addItem(text, id); }
+
+qint32 ItemDataComboBox::itemDataAt(int index) const { return itemData(index).toInt(); }
+
+QString ItemDataComboBox::itemDataText(int index) const { return itemData(index).toString(); }
+
+void ItemDataComboBox::setListIndex(int index)
+{
+    {
+        const QSignalBlocker block(this);
+        setCurrentIndex(index);
+    }
+    emit Click();
+}
+
+ItemDataListBox::ItemDataListBox(QWidget* parent) : QListWidget(parent)
+{
+    connect(this, &QListWidget::currentRowChanged, this, [this](int) {
+        if (!m_settingFromCode)
+            emit Click();
+    });
+    // A click on the entry already selected still counts as a pick.
+    connect(this, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
+        if (item && row(item) == currentRow() && !m_settingFromCode)
+            emit Click();
+    });
+}
+
+void ItemDataListBox::addItemWithData(const QString& text, qint32 id)
+{
+    auto* item = new QListWidgetItem(text, this);
+    item->setData(Qt::UserRole, id);
+}
+
+qint32 ItemDataListBox::itemDataAt(int index) const
+{
+    const QListWidgetItem* it = item(index);
+    return it ? it->data(Qt::UserRole).toInt() : 0;
+}
+
+QString ItemDataListBox::itemDataText(int index) const
+{
+    const QListWidgetItem* it = item(index);
+    return it ? it->data(Qt::UserRole).toString() : QString();
+}
+
+void ItemDataListBox::setListIndex(int index)
+{
+    m_settingFromCode = true;
+    setCurrentRow(index);
+    m_settingFromCode = false;
+    emit Click();
+}
+
+} // namespace platform

@@ -1,0 +1,50 @@
+#pragma once
+// The per-user settings tree that stands where the registry stood: keys below numbered roots,
+// each key holding named text values and subkeys. Key names match without regard to letter case;
+// a stored "" is a value, distinct from a missing one. The tree lives in one JSON file under the
+// user's configuration folder and is rewritten atomically after every change.
+
+#include <QList>
+#include <QPair>
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+namespace platform {
+
+class SettingsStore {
+public:
+    // The store of the running program (file from setFileForTesting, else
+    // <AppConfigLocation>/settings.json).
+    static SettingsStore& instance();
+    static void setFileForTesting(const QString& path); // "" restores the default file
+
+    // `path` is the key path below the root, parts separated by "\" ("SOFTWARE\A\B").
+    bool keyExists(quint32 root, const QString& path);
+    // Creates the key and its parents; false when the file cannot be written.
+    bool createKey(quint32 root, const QString& path);
+    std::optional<QString> value(quint32 root, const QString& path, const QString& name);
+    // Creates the key as needed; false when the file cannot be written.
+    bool setValue(quint32 root, const QString& path, const QString& name, const QString& data,
+                  int type = 1);
+    bool deleteValue(quint32 root, const QString& path, const QString& name);
+    // Deletes the key `name` below `parent` with everything under it.
+    bool deleteKey(quint32 root, const QString& parent, const QString& name);
+    QStringList subKeys(quint32 root, const QString& path);
+    struct Value {
+        QString name;
+        QString data;
+        int type = 1;
+    };
+    QList<Value> values(quint32 root, const QString& path);
+
+    // Drops the cached tree so the next call reads the file again.
+    void reload();
+
+private:
+    SettingsStore() = default;
+    struct Impl;
+    Impl* d();
+};
+
+} // namespace platform

@@ -1,0 +1,43 @@
+#pragma once
+// The error model: a failing step throws VbError with a number and a description; procedures that
+// carry a label catch it at their boundary (see Guarded.h) and hand it to the error reporter.
+// Nothing may propagate past a handler into the Qt event loop.
+
+#include <QString>
+#include <exception>
+
+namespace platform {
+
+// The error numbers the program raises, with their fixed descriptions.
+enum ErrorNumber : int {
+    ErrInvalidProcedureCall = 5,
+    ErrOverflow = 6,
+    ErrSubscriptOutOfRange = 9,
+    ErrTypeMismatch = 13,
+    ErrFileNotFound = 53,
+    ErrPathFileAccess = 75,
+    ErrObjectNotSet = 91,
+    ErrInvalidUseOfNull = 94,
+    ErrXmlParse = 1001,
+    ErrXPath = 1002,
+};
+
+// The description that belongs to an error number ("Type mismatch" for 13); "Application-defined
+// or object-defined error" for numbers outside the table.
+QString errorDescription(int number);
+
+class VbError : public std::exception {
+public:
+    explicit VbError(int number);
+    VbError(int number, QString description);
+    int number() const noexcept { return m_number; }
+    const QString& description() const noexcept { return m_description; }
+    const char* what() const noexcept override;
+
+private:
+    int m_number;
+    QString m_description;
+    QByteArray m_what;
+};
+
+} // namespace platform

@@ -1,0 +1,210 @@
+#include "platform/Dates.h"
+#include "platform/Numbers.h"
+#include "platform/SettingsStore.h"
+#include "platform/VbError.h"
+
+#include <QLocale>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace platform;
+
+class tst_PlatformCore : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); }
+
+    void wholeNumbers_data();
+    void wholeNumbers();
+    void badNumbers_data();
+    void badNumbers();
+    void decimalMarkRoundTrip_data();
+    void decimalMarkRoundTrip();
+    void booleans();
+
+    void dateForms_data();
+    void dateForms();
+    void shortDateRoundTrip_data();
+    void shortDateRoundTrip();
+    void calendarSteps();
+
+    void settingsStore();
+};
+
+void tst_PlatformCore::wholeNumbers_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("expected");
+    QTest::newRow("plain") << "12" << 12;
+    QTest::newRow("blanks") << " 7 " << 7;
+    QTest::newRow("negative") << "-3" << -3;
+    QTest::newRow("half down to even") << "2.5" << 2;
+    QTest::newRow("half up to even") << "3.5" << 4;
+    QTest::newRow("one and a half") << "1.5" << 2;
+    QTest::newRow("9.4") << "9.4" << 9;
+    QTest::newRow("leading zero") << "012" << 12;
+    QTest::newRow("max") << "2147483647" << 2147483647;
+}
+
+void tst_PlatformCore::wholeNumbers()
+{
+    QFETCH(QString, text);
+    QFETCH(int, expected);
+    QCOMPARE(toLong(text), expected);
+}
+
+void tst_PlatformCore::badNumbers_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("error");
+    QTest::newRow("empty") << "" << int(ErrTypeMismatch);
+    QTest::newRow("word") << "abc" << int(ErrTypeMismatch);
+    QTest::newRow("trailing junk") << "12x" << int(ErrTypeMismatch);
+    QTest::newRow("two marks") << "1.2.3" << int(ErrTypeMismatch);
+    QTest::newRow("too large") << "2147483648" << int(ErrOverflow);
+    QTest::newRow("huge exponent") << "1e400" << int(ErrOverflow);
+    QTest::newRow("nan word") << "nan" << int(ErrTypeMismatch);
+}
+
+void tst_PlatformCore::badNumbers()
+{
+    QFETCH(QString, text);
+    QFETCH(int, error);
+    try {
+        toLong(text);
+        QFAIL("no error raised");
+    } catch (const VbError& e) {
+        QCOMPARE(e.number(), error);
+        QCOMPARE(e.description(), errorDescription(error));
+    }
+}
+
+void tst_PlatformCore::decimalMarkRoundTrip_data()
+{
+    QTest::addColumn<QString>("mark");
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("point") << "." << 12.5 << "12.5";
+    QTest::newRow("comma") << "," << 12.5 << "12,5";
+    QTest::newRow("whole") << "," << 144.0 << "144";
+    QTest::newRow("negative") << "." << -0.25 << "-0.25";
+}
+
+void tst_PlatformCore::decimalMarkRoundTrip()
+{
+    QFETCH(QString, mark);
+    QFETCH(double, value);
+    QFETCH(QString, text);
+    QCOMPARE(generalNumber(value, mark), text);
+    QCOMPARE(toDouble(text, mark), value);
+    QVERIFY(isNumeric(text, mark));
+}
+
+void tst_PlatformCore::booleans()
+{
+    QVERIFY(toBool(QStringLiteral("True")));
+    QVERIFY(toBool(QStringLiteral("tRUE")));
+    QVERIFY(!toBool(QStringLiteral("false")));
+    QVERIFY(!toBool(QStringLiteral("0")));
+    QVERIFY(toBool(QStringLiteral("-1")));
+    QVERIFY_THROWS_EXCEPTION(VbError, toBool(QStringLiteral("maybe")));
+}
+
+void tst_PlatformCore::dateForms_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QDate>("expected");
+    QTest::newRow("ado date-time, T replaced") << "1970-02-04 00:00:00" << QDate(1970, 2, 4);
+    QTest::newRow("iso") << "2009-12-31" << QDate(2009, 12, 31);
+    QTest::newRow("short us") << "2/3/1985" << QDate(1985, 2, 3);
+    QTest::newRow("two-digit 05") << "2/3/05" << QDate(2005, 2, 3);
+    QTest::newRow("two-digit 29") << "2/3/29" << QDate(2029, 2, 3);
+    QTest::newRow("two-digit 30") << "2/3/30" << QDate(1930, 2, 3);
+    QTest::newRow("medium") << "18-Dec-2026" << QDate(2026, 12, 18);
+    QTest::newRow("long words") << "February 4, 1999" << QDate(1999, 2, 4);
+    QTest::newRow("with am/pm time") << "2/3/1985 12:00:00 AM" << QDate(1985, 2, 3);
+    QTest::newRow("not a date") << "hello" << QDate();
+    QTest::newRow("impossible day") << "2/30/1985" << QDate();
+    QTest::newRow("empty") << "" << QDate();
+}
+
+void tst_PlatformCore::dateForms()
+{
+    QFETCH(QString, text);
+    QFETCH(QDate, expected);
+    const auto d = parseDate(text);
+    QCOMPARE(d.has_value(), expected.isValid());
+    if (d)
+        QCOMPARE(*d, expected);
+}
+
+void tst_PlatformCore::shortDateRoundTrip_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::newRow("en_US") << "en_US";
+    QTest::newRow("de_DE") << "de_DE";
+    QTest::newRow("en_GB") << "en_GB";
+    QTest::newRow("ja_JP") << "ja_JP";
+}
+
+void tst_PlatformCore::shortDateRoundTrip()
+{
+    QFETCH(QString, locale);
+    QLocale::setDefault(QLocale(locale));
+    for (const QDate d : {QDate(2005, 1, 2), QDate(1899, 12, 31), QDate(2100, 2, 28)}) {
+        const QString s = shortDate(d);
+        QVERIFY2(s.contains(QString::number(d.year())), qPrintable(s));
+        QCOMPARE(parseDate(s).value_or(QDate()), d);
+        QCOMPARE(parseDate(mediumDate(d)).value_or(QDate()), d);
+    }
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+}
+
+void tst_PlatformCore::calendarSteps()
+{
+    QCOMPARE(addMonths(QDate(2025, 1, 31), 1), QDate(2025, 2, 28));
+    QCOMPARE(addMonths(QDate(2024, 1, 31), 1), QDate(2024, 2, 29));
+    QCOMPARE(addYears(QDate(2024, 2, 29), 1), QDate(2025, 2, 28));
+    QCOMPARE(weekday(QDate(2026, 12, 20)), 1); // a Sunday
+    QCOMPARE(weekday(QDate(2026, 12, 19)), 7); // a Saturday
+    QCOMPARE(daysBetween(QDate(2026, 2, 4), QDate(2026, 2, 3)), qint64(-1));
+    setTodayForTesting(QDate(2001, 5, 6));
+    QCOMPARE(today(), QDate(2001, 5, 6));
+    setTodayForTesting(QDate());
+    QCOMPARE(today(), QDate::currentDate());
+}
+
+void tst_PlatformCore::settingsStore()
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("s.json"));
+    SettingsStore::setFileForTesting(file);
+    auto& s = SettingsStore::instance();
+    const quint32 hkcu = 0x80000001u;
+    const QString key = QStringLiteral("SOFTWARE\\Zelvo! Software\\App\\StartUp");
+    QVERIFY(!s.value(hkcu, key, QStringLiteral("LastProfile")));
+    QVERIFY(s.setValue(hkcu, key, QStringLiteral("LastProfile"), QString()));
+    QCOMPARE(s.value(hkcu, key, QStringLiteral("LastProfile")), std::optional<QString>(QString()));
+    QVERIFY(s.setValue(hkcu, key.toUpper(), QStringLiteral("lastprofile"), QStringLiteral("12")));
+    QCOMPARE(*s.value(hkcu, key, QStringLiteral("LastProfile")), QStringLiteral("12"));
+    QCOMPARE(s.values(hkcu, key).size(), 1);
+
+    s.reload(); // read back from the file
+    QCOMPARE(*s.value(hkcu, key.toLower(), QStringLiteral("LASTPROFILE")), QStringLiteral("12"));
+    QCOMPARE(s.subKeys(hkcu, QStringLiteral("SOFTWARE\\Zelvo! Software")),
+             QStringList{QStringLiteral("App")});
+    QVERIFY(s.deleteValue(hkcu, key, QStringLiteral("LastProfile")));
+    QVERIFY(!s.value(hkcu, key, QStringLiteral("LastProfile")));
+    QVERIFY(s.deleteKey(hkcu, QStringLiteral("SOFTWARE\\Zelvo! Software\\App"),
+                        QStringLiteral("startup")));
+    QVERIFY(!s.keyExists(hkcu, key));
+
+    // A folder in place of the file: the write fails, the tree in memory is unchanged.
+    SettingsStore::setFileForTesting(dir.path());
+    QVERIFY(!s.setValue(hkcu, key, QStringLiteral("X"), QStringLiteral("1")));
+    QVERIFY(!s.value(hkcu, key, QStringLiteral("X")));
+    SettingsStore::setFileForTesting(QString());
+}
+
+QTEST_GUILESS_MAIN(tst_PlatformCore)
+#include "tst_platformcore.moc"
