@@ -69,9 +69,14 @@ function pad2(n) {
     return String(n).padStart(2, '0');
 }
 
+// The key column is the only one that may not be null.
+function nullable(number) {
+    return number === 1 ? '' : ' rs:nullable="true"';
+}
+
 function intColumn(name, number) {
     return (
-        `    <s:AttributeType name="${name}" rs:number="${number}" rs:writeunknown="true">\n` +
+        `    <s:AttributeType name="${name}" rs:number="${number}"${nullable(number)} rs:writeunknown="true">\n` +
         '      <s:datatype dt:type="int" dt:maxLength="4" rs:precision="10" rs:fixedlength="true"/>\n' +
         '    </s:AttributeType>\n'
     );
@@ -79,7 +84,7 @@ function intColumn(name, number) {
 
 function dateColumn(name, number) {
     return (
-        `    <s:AttributeType name="${name}" rs:number="${number}" rs:nullable="true" rs:writeunknown="true">\n` +
+        `    <s:AttributeType name="${name}" rs:number="${number}"${nullable(number)} rs:writeunknown="true">\n` +
         '      <s:datatype dt:type="dateTime" rs:dbtype="variantdate" dt:maxLength="16" rs:fixedlength="true"/>\n' +
         '    </s:AttributeType>\n'
     );

@@ -870,7 +870,7 @@ void tst_DataFiles::kuaYears()
     QCOMPARE(r.value(QStringLiteral("STARTDATE")),
              QStringLiteral("%1-02-%2T00:00:00").arg(year).arg(day, 2, 10, QLatin1Char('0')));
 
-    // The digit sum of the year, taken mod 9, with 9 kept as 9.
+    // The year taken mod 9; a number above 9 drops by 9, so 9 stays 9 and never becomes 0.
     const int m = year % 9;
     const int male = 11 - m > 9 ? 2 - m : 11 - m;
     const int female = m + 4 > 9 ? m - 5 : m + 4;
