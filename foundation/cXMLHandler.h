@@ -14,8 +14,10 @@
 #include <memory>
 #include <optional>
 #include <pugixml.hpp>
+#include <vector>
 
-class cXMLHandler {
+class cXMLHandler
+{
 public:
     cXMLHandler();
     ~cXMLHandler();
@@ -89,7 +91,21 @@ public:
     void setXML(const QString& vNewValue);
 
 private:
+    // Only a document read from a file that loaded whole may be written back.
     bool m_loaded = false;
-    bool selectFirst(const pugi::xpath_query& query, const QString& label);
-    bool selectAll(const pugi::xpath_query& query, const QString& label);
+    // GetSchema and GetResult fail before their lists were ever selected.
+    bool m_haveSchemaList = false;
+    bool m_haveResultSet = false;
+    // Documents replaced by a later load or by setXML: the fields that still point into them stay
+    // valid, as the fields keep their values across those operations.
+    std::vector<std::unique_ptr<pugi::xml_document>> m_retired;
+    // Detached copies of removed rows that a field still referred to (see Delete).
+    pugi::xml_document m_limbo;
+
+    void retireDocument();
+    void keepDetached(pugi::xml_node removed);
+    bool selectFirst(const QByteArray& pattern, pugi::xpath_variable_set* vars);
+    bool selectAll(const QByteArray& pattern, pugi::xpath_variable_set* vars);
+    pugi::xml_node selectedRow(bool vResult) const { return vResult ? ResultNode : CurrentNode; }
+    void requireRows() const;
 };

@@ -1,0 +1,573 @@
+#include "cXMLHandler.h"
+
+#include "Global.h"
+#include "platform/VbError.h"
+
+#include <QFile>
+#include <QSaveFile>
+#include <cstring>
+
+using platform::VbError;
+
+namespace
+{
+
+const char* const kRow = "z:row";
+
+// Collects pugixml's output in memory, so the file itself is written in one go.
+class ByteWriter final : public pugi::xml_writer
+{
+public:
+    explicit ByteWriter(QByteArray& out) : m_out(out) {}
+    void write(const void* data, size_t size) override
+    {
+        m_out.append(static_cast<const char*>(data), qsizetype(size));
+    }
+
+private:
+    QByteArray& m_out;
+};
+
+QByteArray serialise(const pugi::xml_document& doc)
+{
+    QByteArray out;
+    ByteWriter writer(out);
+    doc.save(writer, "\t", pugi::format_default, pugi::encoding_utf8);
+    return out;
+}
+
+bool isNumber(const QVariant& v)
+{
+    switch (v.typeId()) {
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+    case QMetaType::Long:
+    case QMetaType::ULong:
+    case QMetaType::Double:
+    case QMetaType::Float:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// The text a value is stored and compared as: whole numbers by their decimal digits, fractional
+// ones in the program's number form, flags as "True"/"False".
+QString valueText(const QVariant& v)
+{
+    if (!v.isValid() || v.isNull())
+        return QString();
+    switch (v.typeId()) {
+    case QMetaType::Bool:
+        return v.toBool() ? QStringLiteral("True") : QStringLiteral("False");
+    case QMetaType::Double:
+    case QMetaType::Float:
+        return GeneralNumber(v.toDouble());
+    case QMetaType::Int:
+    case QMetaType::Short:
+    case QMetaType::Long:
+    case QMetaType::LongLong:
+        return QString::number(v.toLongLong());
+    case QMetaType::UInt:
+    case QMetaType::UShort:
+    case QMetaType::ULong:
+    case QMetaType::ULongLong:
+        return QString::number(v.toULongLong());
+    default:
+        return v.toString();
+    }
+}
+
+bool isNameStart(QChar c)
+{
+    return c.unicode() >= 0x80 || c.isLetter() || c == QLatin1Char('_') || c == QLatin1Char(':');
+}
+
+bool isNameChar(QChar c)
+{
+    return isNameStart(c) || c.isDigit() || c == QLatin1Char('-') || c == QLatin1Char('.');
+}
+
+// An attribute name that pugixml would otherwise write as it stands and so produce a file that
+// never loads again.
+bool isXmlName(const QString& name)
+{
+    if (name.isEmpty() || !isNameStart(name[0]))
+        return false;
+    for (QChar c : name)
+        if (!isNameChar(c))
+            return false;
+    return true;
+}
+
+void requireName(const QString& name)
+{
+    if (!isXmlName(name))
+        throw VbError(platform::ErrInvalidProcedureCall);
+}
+
+bool isWithin(pugi::xml_node node, pugi::xml_node ancestor)
+{
+    for (; node; node = node.parent())
+        if (node == ancestor)
+            return true;
+    return false;
+}
+
+// Runs the query and maps pugixml's complaints about the pattern to ErrXPath.
+template <class F> auto runXPath(const QByteArray& pattern, pugi::xpath_variable_set* vars, F&& use)
+{
+    try {
+        const pugi::xpath_query query(pattern.constData(), vars);
+        if (!query)
+            throw VbError(platform::ErrXPath, QString::fromUtf8(query.result().description()));
+        return use(query);
+    } catch (const pugi::xpath_exception& e) {
+        throw VbError(platform::ErrXPath, QString::fromUtf8(e.result().description()));
+    }
+}
+
+QByteArray quotedPattern(const QString& expression)
+{
+    QString p = expression;
+    p.replace(QLatin1Char('\''), QLatin1Char('"'));
+    return p.toUtf8();
+}
+
+struct BoundValues {
+    pugi::xpath_variable_set vars;
+    explicit BoundValues(const cXMLHandler::RowFilter& filter)
+    {
+        for (qsizetype i = 0; i < filter.values.size(); ++i)
+            vars.set(("v" + QByteArray::number(i)).constData(),
+                     filter.values[i].second.toUtf8().constData());
+    }
+};
+
+} // namespace
+
+cXMLHandler::cXMLHandler() = default;
+cXMLHandler::~cXMLHandler() = default;
+
+void cXMLHandler::requireRows() const
+{
+    if (!Dom || !DataNode)
+        throw VbError(platform::ErrObjectNotSet);
+}
+
+void cXMLHandler::retireDocument()
+{
+    if (Dom)
+        m_retired.push_back(std::move(Dom));
+}
+
+bool cXMLHandler::LoadDocument(const std::optional<QString>& vFilename)
+{
+    return Guarded(QStringLiteral("cXMLHandler.Load Document"), false, [&] {
+        if (vFilename)
+            ExternalFileName = *vFilename;
+        if (ExternalFileName.isEmpty())
+            return false;
+        retireDocument();
+        Dom = std::make_unique<pugi::xml_document>();
+        m_loaded = false;
+        QFile file(ExternalFileName);
+        if (!file.open(QIODevice::ReadOnly))
+            return false;
+        const QByteArray bytes = file.readAll();
+        if (file.error() != QFileDevice::NoError)
+            return false;
+        if (!Dom->load_buffer(bytes.constData(), size_t(bytes.size()), pugi::parse_default,
+                              pugi::encoding_auto))
+            return false;
+
+        const pugi::xml_node root = Dom->document_element();
+        SchemaNode = root.first_child();
+        SchemaAttributes = Dom->select_nodes("//s:AttributeType");
+        m_haveSchemaList = true;
+        FieldCount = qint32(SchemaAttributes.size());
+        DataNode = SchemaNode.next_sibling();
+        if (!DataNode)
+            throw VbError(platform::ErrObjectNotSet);
+        qint32 rows = 0;
+        for (pugi::xml_node n = DataNode.first_child(); n; n = n.next_sibling())
+            ++rows;
+        RecordCount = rows;
+        if (RecordCount > 0)
+            CurrentNode = DataNode.first_child();
+        m_loaded = true;
+        return true;
+    });
+}
+
+bool cXMLHandler::SaveDocument(const std::optional<QString>& vFilename)
+{
+    return Guarded(QStringLiteral("cXMLHandler.Save Document"), false, [&] {
+        if (vFilename)
+            ExternalFileName = *vFilename;
+        // A document that did not load whole would replace the file with less than it held.
+        if (!m_loaded || !Dom)
+            throw VbError(platform::ErrPathFileAccess);
+        const QByteArray bytes = serialise(*Dom);
+        QSaveFile file(ExternalFileName);
+        const auto fail = [&file] {
+            const QString why = file.errorString();
+            file.cancelWriting();
+            throw VbError(platform::ErrPathFileAccess,
+                          why.isEmpty() ? platform::errorDescription(platform::ErrPathFileAccess)
+                                        : why);
+        };
+        if (!file.open(QIODevice::WriteOnly))
+            fail();
+        if (file.write(bytes) != bytes.size())
+            fail();
+        if (!file.commit())
+            fail();
+        return true;
+    });
+}
+
+bool cXMLHandler::Find(const QString& sAttributeName, const QVariant& vAttributeValue)
+{
+    return Guarded(QStringLiteral("cXMLHandler.Find"), false, [&] {
+        const QString value = valueText(vAttributeValue);
+        if (sAttributeName.isEmpty() || value.isEmpty())
+            return false;
+        requireRows();
+        if (!isXmlName(sAttributeName))
+            throw VbError(platform::ErrXPath);
+        const QByteArray name = sAttributeName.toUtf8();
+        const QByteArray wanted = value.toUtf8();
+        // Every z:row of the document, in document order, as "//z:row" would select them.
+        pugi::xml_node n = Dom->first_child();
+        while (n) {
+            if (n.type() == pugi::node_element && std::strcmp(n.name(), kRow) == 0) {
+                const pugi::xml_attribute a = n.attribute(name.constData());
+                if (a && std::strcmp(a.value(), wanted.constData()) == 0) {
+                    CurrentNode = n;
+                    return true;
+                }
+            }
+            if (n.first_child()) {
+                n = n.first_child();
+                continue;
+            }
+            while (n && !n.next_sibling())
+                n = n.parent();
+            if (n)
+                n = n.next_sibling();
+        }
+        return false;
+    });
+}
+
+bool cXMLHandler::selectFirst(const QByteArray& pattern, pugi::xpath_variable_set* vars)
+{
+    requireRows();
+    const pugi::xpath_node hit =
+        runXPath(pattern, vars, [&](const pugi::xpath_query& q) { return q.evaluate_node(*Dom); });
+    if (!hit.node())
+        return false;
+    CurrentNode = hit.node();
+    return true;
+}
+
+bool cXMLHandler::selectAll(const QByteArray& pattern, pugi::xpath_variable_set* vars)
+{
+    ResultSet = pugi::xpath_node_set();
+    m_haveResultSet = false;
+    ResultNode = Dom ? Dom->document_element().first_child() : pugi::xml_node();
+    if (!ResultNode)
+        throw VbError(platform::ErrObjectNotSet);
+    pugi::xpath_node_set found = runXPath(
+        pattern, vars, [&](const pugi::xpath_query& q) { return q.evaluate_node_set(ResultNode); });
+    found.sort();
+    ResultSet = std::move(found);
+    m_haveResultSet = true;
+    ResultCount = qint32(ResultSet.size());
+    return true;
+}
+
+bool cXMLHandler::AdvFind(const QString& sQueryExpression)
+{
+    return Guarded(QStringLiteral("cXMLHandler.AdvFind"), false,
+                   [&] { return selectFirst(quotedPattern(sQueryExpression), nullptr); });
+}
+
+bool cXMLHandler::Query(const QString& sQueryExpression)
+{
+    return Guarded(QStringLiteral("cXMLHandler.Query"), false,
+                   [&] { return selectAll(quotedPattern(sQueryExpression), nullptr); });
+}
+
+cXMLHandler::RowFilter cXMLHandler::RowQuery(const QList<QPair<QString, QString>>& equals)
+{
+    RowFilter filter;
+    filter.pattern = QString::fromLatin1(kRow).prepend(QStringLiteral("//"));
+    QStringList tests;
+    for (qsizetype i = 0; i < equals.size(); ++i)
+        tests << QStringLiteral("@%1 = $v%2").arg(equals[i].first).arg(i);
+    if (!tests.isEmpty())
+        filter.pattern += QLatin1Char('[') + tests.join(QStringLiteral(" and ")) + QLatin1Char(']');
+    filter.values = equals;
+    return filter;
+}
+
+bool cXMLHandler::AdvFind(const RowFilter& filter)
+{
+    return Guarded(QStringLiteral("cXMLHandler.AdvFind"), false, [&] {
+        BoundValues bound(filter);
+        return selectFirst(filter.pattern.toUtf8(), &bound.vars);
+    });
+}
+
+bool cXMLHandler::Query(const RowFilter& filter)
+{
+    return Guarded(QStringLiteral("cXMLHandler.Query"), false, [&] {
+        BoundValues bound(filter);
+        return selectAll(filter.pattern.toUtf8(), &bound.vars);
+    });
+}
+
+std::optional<qint32> cXMLHandler::GetMax(const QString& sColumnName)
+{
+    return Guarded(QStringLiteral("cXMLHandler.Get Max"), std::optional<qint32>(-1), [&] {
+        requireRows();
+        const QByteArray name = sColumnName.toUtf8();
+        std::optional<qint32> max;
+        for (pugi::xml_node row = DataNode.first_child(); row; row = row.next_sibling()) {
+            const pugi::xml_attribute a = row.attribute(name.constData());
+            if (!max) {
+                // The first row decides the start; it must hold a whole number.
+                if (!a)
+                    throw VbError(platform::ErrInvalidUseOfNull);
+                max = CLng(QString::fromUtf8(a.value()));
+                continue;
+            }
+            if (!a)
+                continue;
+            const QString text = QString::fromUtf8(a.value());
+            if (!IsNumeric(text))
+                continue;
+            const qint32 v = CLng(text);
+            if (v > *max)
+                max = v;
+        }
+        return max;
+    });
+}
+
+bool cXMLHandler::AddNew()
+{
+    return Guarded(QStringLiteral("cXMLHandler.Add New"), false, [&] {
+        requireRows();
+        const pugi::xml_node row = DataNode.append_child(kRow);
+        if (!row)
+            throw VbError(platform::ErrInvalidProcedureCall);
+        CurrentNode = row;
+        ++RecordCount;
+        return true;
+    });
+}
+
+void cXMLHandler::keepDetached(pugi::xml_node removed)
+{
+    // pugixml frees a removed node; a field that still refers to it gets a detached copy instead,
+    // which reads as the row did and has no neighbours.
+    pugi::xml_node copy;
+    const auto repoint = [&](pugi::xml_node& field) {
+        if (!field || !isWithin(field, removed))
+            return;
+        if (!copy)
+            copy = m_limbo.append_child("removed").append_copy(removed);
+        field = field == removed ? copy : pugi::xml_node();
+    };
+    repoint(CurrentNode);
+    repoint(ResultNode);
+    bool touched = false;
+    for (const pugi::xpath_node& n : ResultSet)
+        if (n.node() && isWithin(n.node(), removed))
+            touched = true;
+    if (!touched)
+        return;
+    std::vector<pugi::xpath_node> kept(ResultSet.begin(), ResultSet.end());
+    for (pugi::xpath_node& n : kept) {
+        pugi::xml_node node = n.node();
+        if (node && isWithin(node, removed)) {
+            repoint(node);
+            n = pugi::xpath_node(node);
+        }
+    }
+    ResultSet = pugi::xpath_node_set(kept.data(), kept.data() + kept.size(), ResultSet.type());
+}
+
+bool cXMLHandler::Delete(bool vResult)
+{
+    return Guarded(QStringLiteral("cXMLHandler.Delete"), false, [&] {
+        const pugi::xml_node row = selectedRow(vResult);
+        if (!row)
+            throw VbError(platform::ErrObjectNotSet);
+        if (!vResult) {
+            if (row.next_sibling())
+                CurrentNode = row.next_sibling();
+            else if (row.previous_sibling())
+                CurrentNode = row.previous_sibling();
+        }
+        requireRows();
+        if (row.parent() != DataNode)
+            throw VbError(platform::ErrInvalidProcedureCall);
+        keepDetached(row);
+        DataNode.remove_child(row);
+        --RecordCount;
+        return true;
+    });
+}
+
+QString cXMLHandler::GetSchema(qint32 lIndex)
+{
+    return Guarded(QStringLiteral("cXMLHandler.Get Schema"), QString(), [&] {
+        if (!m_haveSchemaList)
+            throw VbError(platform::ErrObjectNotSet);
+        if (lIndex < 0 || size_t(lIndex) >= SchemaAttributes.size())
+            return QString();
+        return QString::fromUtf8(SchemaAttributes[size_t(lIndex)].node().attribute("name").value());
+    });
+}
+
+QString cXMLHandler::GetAttribute(const QString& sAttribute, bool vResult)
+{
+    return Guarded(QStringLiteral("cXMLHandler.Get Attribute"), QString(), [&] {
+        const pugi::xml_node row = selectedRow(vResult);
+        if (!row)
+            return QString();
+        return QString::fromUtf8(row.attribute(sAttribute.toUtf8().constData()).value());
+    });
+}
+
+bool cXMLHandler::SetAttribute(const QString& sAttributeName, const QVariant& vAttributeValue,
+                               bool vResult)
+{
+    return Guarded(QStringLiteral("cXMLHandler.Set Attribute"), false, [&] {
+        pugi::xml_node row = selectedRow(vResult);
+        if (!row)
+            return false;
+        requireName(sAttributeName);
+        const QByteArray name = sAttributeName.toUtf8();
+        const QString text = valueText(vAttributeValue);
+        pugi::xml_attribute a = row.attribute(name.constData());
+        if (!a)
+            a = row.append_attribute(name.constData());
+        if (!a || !a.set_value(text.toUtf8().constData()))
+            throw VbError(platform::ErrInvalidProcedureCall);
+        const QString readBack = QString::fromUtf8(row.attribute(name.constData()).value());
+        return !isNumber(vAttributeValue) && readBack == text;
+    });
+}
+
+bool cXMLHandler::DeleteAttribute(const QString& sAttributeName, bool vResult)
+{
+    return Guarded(QStringLiteral("cXMLHandler.Delete Attribute"), false, [&] {
+        pugi::xml_node row = selectedRow(vResult);
+        if (!row)
+            throw VbError(platform::ErrObjectNotSet);
+        const QByteArray name = sAttributeName.toUtf8();
+        row.remove_attribute(name.constData());
+        return !row.attribute(name.constData());
+    });
+}
+
+bool cXMLHandler::GetResult(qint32 lIndex)
+{
+    return Guarded(QStringLiteral("cXMLHandler.Get Result"), false, [&] {
+        if (!m_haveResultSet)
+            throw VbError(platform::ErrObjectNotSet);
+        if (lIndex < 0 || size_t(lIndex) >= ResultSet.size() || !ResultSet[size_t(lIndex)].node()) {
+            ResultNode = pugi::xml_node();
+            return false;
+        }
+        ResultNode = ResultSet[size_t(lIndex)].node();
+        return true;
+    });
+}
+
+bool cXMLHandler::MoveFirst()
+{
+    return Guarded(QStringLiteral("cXMLHandler.Move First"), false, [&] {
+        requireRows();
+        const pugi::xml_node first = DataNode.first_child();
+        if (!first)
+            return false;
+        CurrentNode = first;
+        return true;
+    });
+}
+
+bool cXMLHandler::MoveLast()
+{
+    return Guarded(QStringLiteral("cXMLHandler.Move Last"), false, [&] {
+        requireRows();
+        if (RecordCount <= 0)
+            return false;
+        pugi::xml_node n = DataNode.first_child();
+        for (qint32 i = 0; n && i < RecordCount - 1; ++i)
+            n = n.next_sibling();
+        if (!n)
+            return false;
+        CurrentNode = n;
+        return true;
+    });
+}
+
+bool cXMLHandler::MoveNext()
+{
+    return Guarded(QStringLiteral("cXMLHandler.Move Next"), false, [&] {
+        if (!CurrentNode)
+            throw VbError(platform::ErrObjectNotSet);
+        const pugi::xml_node next = CurrentNode.next_sibling();
+        if (!next)
+            return false;
+        CurrentNode = next;
+        return true;
+    });
+}
+
+bool cXMLHandler::MovePrevious()
+{
+    return Guarded(QStringLiteral("cXMLHandler.Move Previous"), false, [&] {
+        if (!CurrentNode)
+            throw VbError(platform::ErrObjectNotSet);
+        const pugi::xml_node previous = CurrentNode.previous_sibling();
+        if (!previous)
+            return false;
+        CurrentNode = previous;
+        return true;
+    });
+}
+
+QString cXMLHandler::XML() const
+{
+    QString text;
+    IgnoreErrors([&] {
+        if (Dom)
+            text = QString::fromUtf8(serialise(*Dom));
+    });
+    return text;
+}
+
+void cXMLHandler::setXML(const QString& vNewValue)
+{
+    IgnoreErrors([&] {
+        auto doc = std::make_unique<pugi::xml_document>();
+        const QByteArray bytes = vNewValue.toUtf8();
+        // Text that does not parse leaves the document as it was rather than emptying it.
+        if (!doc->load_buffer(bytes.constData(), size_t(bytes.size()), pugi::parse_default,
+                              pugi::encoding_utf8))
+            return;
+        retireDocument();
+        Dom = std::move(doc);
+    });
+}
