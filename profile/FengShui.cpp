@@ -1,0 +1,120 @@
+#include "FengShui.h"
+
+#include "cColor.h"
+#include "cDirection.h"
+#include "cElement.h"
+#include "cKUAYear.h"
+#include "foundation/Global.h"
+#include "platform/Dates.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <optional>
+
+namespace
+{
+
+std::optional<QDate> dateOf(const QVariant& value)
+{
+    switch (value.typeId()) {
+    case QMetaType::QDate:
+        return value.toDate().isValid() ? std::optional<QDate>(value.toDate()) : std::nullopt;
+    case QMetaType::QDateTime:
+        return value.toDateTime().isValid() ? std::optional<QDate>(value.toDateTime().date())
+                                            : std::nullopt;
+    default:
+        if (!value.canConvert<QString>())
+            return std::nullopt;
+        return platform::parseDate(value.toString());
+    }
+}
+
+qint32 shadeOf(const cColor& color, qint32 Shade)
+{
+    switch (Shade) {
+    case 1:
+        return color.BRIGHTCOLORVALUE;
+    case 2:
+        return color.COLORVALUE;
+    case 3:
+        return color.LIGHTCOLORVALUE;
+    default:
+        return 0;
+    }
+}
+
+} // namespace
+
+qint32 CalculateAdjustedYear(const QVariant& BirthDate)
+{
+    return Guarded(QStringLiteral("Global.Calculate Adjusted Year"), qint32(0), [&] {
+        const std::optional<QDate> date = dateOf(BirthDate);
+        if (!date)
+            return qint32(0);
+        const qint32 y = date->year();
+        cKUAYear year;
+        // The start is built as a date, never parsed from English text, so every locale reads
+        // it the same.
+        const QDate start = year.GetKUAYear(y) ? platform::toDate(year.StartDate) : QDate(y, 2, 4);
+        return platform::daysBetween(start, *date) >= 0 ? y : y - 1;
+    });
+}
+
+bool IsCompatible(qint32 DirectionA, qint32 DirectionB, QString& ElementName, QString& Message)
+{
+    return Guarded(QStringLiteral("Global.Is Compatible"), false, [&] {
+        cDirection direction;
+        direction.GetDirection(DirectionA);
+        cElement a;
+        a.GetElement(direction.ElementID);
+        direction.GetDirection(DirectionB);
+        cElement b;
+        b.GetElement(direction.ElementID);
+
+        if (a.ElementID == b.DESTROYSELEMENTID) {
+            ElementName = b.ELEMENTNAME;
+            Message = b.ELEMENTNAME + QStringLiteral(" Destroys ") + a.ELEMENTNAME;
+            return false;
+        }
+        if (a.ElementID == b.DESTROYEDBYELEMENTID) {
+            ElementName = b.ELEMENTNAME;
+            Message = b.ELEMENTNAME + QStringLiteral(" is Destroyed By ") + a.ELEMENTNAME;
+            return false;
+        }
+        if (b.ElementID == a.DESTROYSELEMENTID) {
+            ElementName = b.ELEMENTNAME;
+            Message = a.ELEMENTNAME + QStringLiteral(" Destroys ") + b.ELEMENTNAME;
+            return false;
+        }
+        if (b.ElementID == a.DESTROYEDBYELEMENTID) {
+            ElementName = b.ELEMENTNAME;
+            Message = a.ELEMENTNAME + QStringLiteral(" is Destroyed By ") + b.ELEMENTNAME;
+            return false;
+        }
+        return true;
+    });
+}
+
+qint32 GetDirectionColor(qint32 ColorID, qint32 Shade)
+{
+    return Guarded(QStringLiteral("Global.Get Direction Color"), qint32(0), [&] {
+        cColor color;
+        if (!color.GetColor(ColorID))
+            return qint32(0);
+        return shadeOf(color, Shade);
+    });
+}
+
+qint32 GetDirectionElementColor(qint32 DirectionID, qint32 Shade)
+{
+    return Guarded(QStringLiteral("Global.Get Direction Element Color"), qint32(0), [&] {
+        cDirection direction;
+        if (!direction.GetDirection(DirectionID))
+            return qint32(0);
+        cElement element;
+        // A successful GetElement has just fetched the element's colour row into its oColor.
+        if (!element.GetElement(direction.ElementID) || !element.oColor)
+            return qint32(0);
+        return shadeOf(*element.oColor, Shade);
+    });
+}

@@ -1,0 +1,220 @@
+#include "cProfile.h"
+
+#include "FengShui.h"
+#include "ProfileHooks.h"
+#include "RowReader.h"
+#include "foundation/Global.h"
+#include "foundation/RegistryKeys.h"
+#include "foundation/clsRegistry.h"
+#include "platform/Dates.h"
+#include "platform/Paths.h"
+
+#include <limits>
+
+namespace
+{
+
+// A stored birth date as the profile shows it: the short date form when the text (with the "T"
+// of the stored date-time form read as a blank) is a date, else the text as it was stored.
+QString shownBirthDate(const QString& stored)
+{
+    const auto date =
+        platform::parseDate(QString(stored).replace(QLatin1Char('T'), QLatin1Char(' ')));
+    return date ? platform::shortDate(*date) : stored;
+}
+
+// The gender whose personal directions apply: the KUA numbers count "M" in any letter case as
+// male and everything else as female, and the directions must follow the same rule.
+QString directionGender(const QString& gender)
+{
+    return gender.compare(QLatin1String("M"), Qt::CaseInsensitive) == 0 ? QStringLiteral("M")
+                                                                        : QStringLiteral("F");
+}
+
+} // namespace
+
+cProfile::cProfile()
+{
+    GuardedVoid(QStringLiteral("cProfile.Class_Initialize"), [&] {
+        m_dataFolder = platform::dataFolder();
+        LoadProfiles();
+        oKUAYear = std::make_unique<cKUAYear>();
+        oDirection = std::make_unique<cDirection>();
+        oPersonalDirection = std::make_unique<cPersonalDirection>();
+        oElement = std::make_unique<cElement>();
+        oColor = std::make_unique<cColor>();
+        oSymbol = std::make_unique<cSymbol>();
+        oTOD = std::make_unique<cTOD>();
+        oTrigram = std::make_unique<cTrigram>();
+        oAnimal = std::make_unique<cAnimal>();
+    });
+}
+
+cProfile::~cProfile() = default;
+
+bool cProfile::CalculateKUA(QString& sErrorString, const QString& vBDay, const QString& sGender)
+{
+    return Guarded(QStringLiteral("cProfile.Calculate KUA"), false, [&] {
+        if (!platform::isDate(vBDay)) {
+            sErrorString = QStringLiteral("Invalid Birthdate");
+            return false;
+        }
+        BIRTHDATE = vBDay;
+        GENDER = sGender;
+        ADJBIRTHYEAR = CalculateAdjustedYear(vBDay);
+        cKUAYear& year = Ref(oKUAYear);
+        if (!year.GetKUAYear(ADJBIRTHYEAR)) {
+            sErrorString = QStringLiteral("Invalid Birthdate");
+            return false;
+        }
+        KUANUMBER = sGender.compare(QLatin1String("M"), Qt::CaseInsensitive) == 0
+                        ? year.KUANumberMale
+                        : year.KUANumberFemale;
+        GetDetails();
+        IsDirty = true;
+        return true;
+    });
+}
+
+bool cProfile::GetProfile(const std::optional<QString>& vProfile)
+{
+    return Guarded(QStringLiteral("cProfile.Get Profile"), false, [&] {
+        QString id = vProfile.value_or(QString());
+        if (id.isEmpty()) {
+            id = clsRegistry().GetSetting(HKEY_CURRENT_USER, StartUpKey(),
+                                          QStringLiteral("LastProfile"), QString());
+            if (id.isEmpty()) {
+                CreateProfile();
+                return true;
+            }
+        }
+        cXMLHandler& x = Ref(oXMLProfiles);
+        if (!x.Find(QStringLiteral("PROFILEID"), id))
+            return false;
+        PROFILEID = ReadLong(x, QStringLiteral("PROFILEID"));
+        PROFILENAME = ReadText(x, QStringLiteral("PROFILENAME"));
+        BIRTHDATE = shownBirthDate(ReadText(x, QStringLiteral("BIRTHDATE")));
+        ADJBIRTHYEAR = ReadLong(x, QStringLiteral("ADJBIRTHYEAR"));
+        GENDER = ReadText(x, QStringLiteral("GENDER"));
+        KUANUMBER = ReadLong(x, QStringLiteral("KUANUMBER"));
+        Ref(oKUAYear).GetKUAYear(ADJBIRTHYEAR);
+        GetDetails();
+        IsDirty = false;
+        return true;
+    });
+}
+
+void cProfile::CreateProfile()
+{
+    IgnoreErrors([] {
+        if (const auto& hook = CreateProfileHook())
+            hook();
+    });
+}
+
+bool cProfile::InsertProfile()
+{
+    return Guarded(QStringLiteral("cProfile.Insert Profile"), false, [&] {
+        cXMLHandler& x = Ref(oXMLProfiles);
+        const std::optional<qint32> max = x.GetMax(QStringLiteral("PROFILEID"));
+        // -1 means the largest id could not be read (the store has said why); writing id 0
+        // would give the file a row that no later insert can tell apart.
+        if (max && *max == -1)
+            return false;
+        if (max && *max == std::numeric_limits<qint32>::max())
+            throw platform::VbError(platform::ErrOverflow);
+        const qint32 id = max.value_or(0) + 1;
+        if (!x.AddNew())
+            return false;
+        x.SetAttribute(QStringLiteral("PROFILEID"), id);
+        x.SetAttribute(QStringLiteral("PROFILENAME"), PROFILENAME);
+        x.SetAttribute(QStringLiteral("BIRTHDATE"), BIRTHDATE);
+        x.SetAttribute(QStringLiteral("ADJBIRTHYEAR"), ADJBIRTHYEAR);
+        x.SetAttribute(QStringLiteral("GENDER"), GENDER);
+        x.SetAttribute(QStringLiteral("KUANUMBER"), KUANUMBER);
+        if (!x.SaveDocument()) {
+            // Keep the copy in memory equal to the file, so the unsaved row is neither listed
+            // nor written out later by another save.
+            LoadProfiles();
+            return false;
+        }
+        GetProfile(QString::number(id));
+        return true;
+    });
+}
+
+bool cProfile::UpdateProfile()
+{
+    return Guarded(QStringLiteral("cProfile.Update Profile"), false, [&] {
+        cXMLHandler& x = Ref(oXMLProfiles);
+        if (!x.Find(QStringLiteral("PROFILEID"), PROFILEID))
+            return false;
+        x.SetAttribute(QStringLiteral("PROFILENAME"), PROFILENAME);
+        x.SetAttribute(QStringLiteral("BIRTHDATE"), BIRTHDATE);
+        x.SetAttribute(QStringLiteral("ADJBIRTHYEAR"), ADJBIRTHYEAR);
+        x.SetAttribute(QStringLiteral("GENDER"), GENDER);
+        x.SetAttribute(QStringLiteral("KUANUMBER"), KUANUMBER);
+        if (!x.SaveDocument()) {
+            LoadProfiles();
+            return false;
+        }
+        Ref(oKUAYear).GetKUAYear(ADJBIRTHYEAR);
+        GetDetails();
+        IsDirty = false;
+        return true;
+    });
+}
+
+bool cProfile::DeleteProfile()
+{
+    return Guarded(QStringLiteral("cProfile.Delete Profile"), false, [&] {
+        cXMLHandler& x = Ref(oXMLProfiles);
+        if (!x.Find(QStringLiteral("PROFILEID"), PROFILEID) || !x.Delete())
+            return false;
+        if (!x.SaveDocument()) {
+            LoadProfiles();
+            return false;
+        }
+        return true;
+    });
+}
+
+bool cProfile::LoadProfiles()
+{
+    return Guarded(QStringLiteral("cProfile.Load Profiles"), false, [&] {
+        oXMLProfiles = LoadDataFile(m_dataFolder, QStringLiteral("Profiles.xml"));
+        return true;
+    });
+}
+
+void cProfile::GetDetails()
+{
+    GuardedVoid(QStringLiteral("cProfile.Get Details"), [&] {
+        cDirection& direction = Ref(oDirection);
+        cXMLHandler& directions = Ref(direction.oXMLDirections);
+        if (!directions.Find(QStringLiteral("KUA"), KUANUMBER))
+            return;
+        if (!direction.GetDirection(ReadLong(directions, QStringLiteral("DIRECTIONID"))))
+            return;
+
+        cPersonalDirection& personal = Ref(oPersonalDirection);
+        const auto query = cXMLHandler::RowQuery(
+            {{QStringLiteral("PERSONALDIRECTIONID"), QString::number(direction.DIRECTIONID)},
+             {QStringLiteral("GENDER"), directionGender(GENDER)}});
+        if (!Ref(personal.oXMLPersonalDirections).AdvFind(query))
+            return;
+        personal.CopyCurrentRow();
+
+        if (!Ref(oElement).GetElement(direction.ElementID))
+            return;
+        if (!Ref(oColor).GetColor(direction.COLORID))
+            return;
+        if (!Ref(oSymbol).GetSymbol(direction.SYMBOLID))
+            return;
+        if (!Ref(oTOD).GetTOD(direction.TODID))
+            return;
+        if (!Ref(oTrigram).GetTrigram(direction.TRIGRAMID))
+            return;
+        Ref(oAnimal).GetAnimal(Ref(oKUAYear).AnimalID);
+    });
+}

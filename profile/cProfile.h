@@ -1,0 +1,85 @@
+#pragma once
+// One person: a row of Profiles.xml (name, birth date, gender, KUA number) and the reference
+// rows that follow from the KUA number, the gender and the solar birth year.
+//
+// Profiles.xml is held in oXMLProfiles; every save writes the whole file from this copy. The
+// fields describe the last profile loaded or calculated; a failed lookup leaves them as they
+// were, and a detail lookup that finds nothing leaves that record and the later ones as they
+// were. The reference objects always exist once the profile is created.
+//
+// Labelled operations show the error box under "cProfile.<Operation>" and return false.
+
+#include "cAnimal.h"
+#include "cColor.h"
+#include "cDirection.h"
+#include "cElement.h"
+#include "cKUAYear.h"
+#include "cPersonalDirection.h"
+#include "cSymbol.h"
+#include "cTOD.h"
+#include "cTrigram.h"
+#include "foundation/cXMLHandler.h"
+
+#include <QString>
+#include <memory>
+#include <optional>
+
+class cProfile
+{
+public:
+    // Loads Profiles.xml and creates the nine reference objects, each loading its file.
+    cProfile();
+    ~cProfile();
+    cProfile(const cProfile&) = delete;
+    cProfile& operator=(const cProfile&) = delete;
+
+    std::unique_ptr<cXMLHandler> oXMLProfiles;
+    qint32 PROFILEID = 0; // 0 until a stored profile is loaded
+    QString PROFILENAME;
+    QString BIRTHDATE; // a text that may be a date: after GetProfile the short date form
+    qint32 ADJBIRTHYEAR = 0;
+    QString GENDER; // "M" or "F"
+    qint32 KUANUMBER = 0;
+    std::unique_ptr<cDirection> oDirection;                 // the direction whose KUA is KUANUMBER
+    std::unique_ptr<cPersonalDirection> oPersonalDirection; // that direction's set for GENDER
+    std::unique_ptr<cColor> oColor;                         // the direction's colour
+    std::unique_ptr<cAnimal> oAnimal;                       // the sign of the solar birth year
+    std::unique_ptr<cElement> oElement;                     // the direction's element
+    std::unique_ptr<cKUAYear> oKUAYear;                     // the solar birth year's row
+    std::unique_ptr<cSymbol> oSymbol;
+    std::unique_ptr<cTOD> oTOD;
+    std::unique_ptr<cTrigram> oTrigram;
+    bool IsDirty = false; // changes not yet saved
+
+    // Looks the KUA number up in KUAYears.xml from the birth date and the gender ("M" in any
+    // letter case is male, anything else female) and fills the details. A text that is not a
+    // date: false with sErrorString "Invalid Birthdate" and nothing changed. A solar year without
+    // a row: the same message, with BIRTHDATE, GENDER and ADJBIRTHYEAR already set. Success sets
+    // IsDirty and leaves sErrorString alone.
+    bool CalculateKUA(QString& sErrorString, const QString& vBDay, const QString& sGender);
+    // Loads the stored profile of the id with its details and clears IsDirty. Without an id (or
+    // with ""), the "LastProfile" setting is used; when that is empty too, a new profile is
+    // started (CreateProfile) and the result is true. An id not in the file: false, nothing
+    // changed. A stored number that is not a number: the error box, false, the fields read
+    // before it changed.
+    bool GetProfile(const std::optional<QString>& vProfile = std::nullopt);
+    // Hands over to the main window to start a new profile (see ProfileHooks.h); errors are
+    // ignored.
+    void CreateProfile();
+    // Stores the fields as a new row under the largest id plus 1, then reloads it (PROFILEID,
+    // BIRTHDATE in the short form, IsDirty false). False without writing when the largest id
+    // cannot be read, and false when the file could not be saved.
+    bool InsertProfile();
+    // Rewrites the stored row of PROFILEID from the fields and refreshes the details; clears
+    // IsDirty. False when the row is not in the file or the file could not be saved.
+    bool UpdateProfile();
+    // Removes the stored row of PROFILEID; the fields keep describing it. False when the row is
+    // not in the file or the file could not be saved.
+    bool DeleteProfile();
+    // A new handler loaded from Profiles.xml; true whatever the load reported.
+    bool LoadProfiles();
+
+private:
+    void GetDetails();
+    QString m_dataFolder;
+};
