@@ -1,0 +1,194 @@
+#include "cRoom.h"
+
+#include "DecimalMark.h"
+#include "StoredNumbers.h"
+#include "foundation/Global.h"
+#include "platform/Numbers.h"
+#include "platform/Paths.h"
+#include "platform/VbError.h"
+
+namespace
+{
+
+const QString kRoomId = QStringLiteral("ROOMID");
+
+cXMLHandler& require(const std::unique_ptr<cXMLHandler>& store)
+{
+    if (!store)
+        throw platform::VbError(platform::ErrObjectNotSet);
+    return *store;
+}
+
+QString Flag(bool value)
+{
+    return FormatBoolean(QVariant(value)).toString();
+}
+
+} // namespace
+
+cRoom::cRoom() : m_dataFolder(platform::dataFolder()) {}
+
+cRoom::~cRoom() = default;
+
+bool cRoom::GetRoom(const qint32& lRoomID)
+{
+    return Guarded(QStringLiteral("cRoom.Get Room"), false, [&] {
+        cXMLHandler& rooms = require(oXMLRooms);
+        if (!rooms.Find(kRoomId, lRoomID))
+            return false;
+        const auto whole = [&](const char* name) {
+            return CLng(rooms.GetAttribute(QString::fromLatin1(name)));
+        };
+        const auto single = [&](const char* name) {
+            return static_cast<float>(
+                StoredFraction(rooms.GetAttribute(QString::fromLatin1(name))));
+        };
+        const auto flag = [&](const char* name) {
+            return platform::toBool(rooms.GetAttribute(QString::fromLatin1(name)));
+        };
+        // Read in full before any field changes: a row that fails part-way must not leave a mix
+        // of two rooms that a later UpdateRoom would write out.
+        const qint32 roomId = whole("ROOMID");
+        const qint32 locationId = whole("LOCATIONID");
+        const qint32 floorId = whole("FLOORID");
+        const qint32 roomTypeId = whole("ROOMTYPEID");
+        const qint32 floorTypeId = whole("FLOORTYPEID");
+        const QString description = rooms.GetAttribute(QStringLiteral("DESCRIPTION"));
+        const float top = single("TOP");
+        const float left = single("LEFT");
+        const float length = single("LENGTH");
+        const float width = single("WIDTH");
+        const qint32 direction = whole("RELATIVEDIRECTION");
+        const bool entrance = flag("HASENTRANCE");
+        const bool beams = flag("HASEXPOSEDBEAMS");
+        const bool lowCeiling = flag("HASLOWCEILING");
+
+        RoomID = roomId;
+        LocationID = locationId;
+        FLOORID = floorId;
+        ROOMTYPEID = roomTypeId;
+        FLOORTYPEID = floorTypeId;
+        DESCRIPTION = description;
+        TOP = top;
+        LEFT = left;
+        Length = length;
+        WIDTH = width;
+        RelativeDirection = direction;
+        HasEntrance = entrance;
+        HASEXPOSEDBEAMS = beams;
+        HASLOWCEILING = lowCeiling;
+        return true;
+    });
+}
+
+// The thirteen columns after ROOMID, in their stored forms.
+void cRoom::writeFields(cXMLHandler& rooms) const
+{
+    const QString top = SingleText(TOP);
+    const QString left = SingleText(LEFT);
+    const QString length = SingleText(Length);
+    const QString width = SingleText(WIDTH);
+    rooms.SetAttribute(QStringLiteral("LOCATIONID"), QString::number(LocationID));
+    rooms.SetAttribute(QStringLiteral("FLOORID"), QString::number(FLOORID));
+    rooms.SetAttribute(QStringLiteral("ROOMTYPEID"), QString::number(ROOMTYPEID));
+    rooms.SetAttribute(QStringLiteral("FLOORTYPEID"), QString::number(FLOORTYPEID));
+    rooms.SetAttribute(QStringLiteral("DESCRIPTION"), DESCRIPTION);
+    rooms.SetAttribute(QStringLiteral("TOP"), top);
+    rooms.SetAttribute(QStringLiteral("LEFT"), left);
+    rooms.SetAttribute(QStringLiteral("LENGTH"), length);
+    rooms.SetAttribute(QStringLiteral("WIDTH"), width);
+    rooms.SetAttribute(QStringLiteral("RELATIVEDIRECTION"), QString::number(RelativeDirection));
+    rooms.SetAttribute(QStringLiteral("HASENTRANCE"), Flag(HasEntrance));
+    rooms.SetAttribute(QStringLiteral("HASEXPOSEDBEAMS"), Flag(HASEXPOSEDBEAMS));
+    rooms.SetAttribute(QStringLiteral("HASLOWCEILING"), Flag(HASLOWCEILING));
+}
+
+bool cRoom::InsertRoom()
+{
+    bool touched = false;
+    const bool ok = Guarded(QStringLiteral("cRoom.Insert Room"), false, [&] {
+        cXMLHandler& rooms = require(oXMLRooms);
+        const std::optional<qint32> id = NextId(rooms, kRoomId);
+        if (!id)
+            return false;
+        touched = true;
+        rooms.AddNew();
+        rooms.SetAttribute(kRoomId, QString::number(*id));
+        writeFields(rooms);
+        if (!rooms.SaveDocument())
+            return false;
+        touched = false;
+        RoomID = *id;
+        return true;
+    });
+    // A row that is not on disk must not be written by a later save of this copy.
+    if (touched)
+        LoadRooms();
+    return ok;
+}
+
+bool cRoom::UpdateRoom()
+{
+    bool touched = false;
+    const bool ok = Guarded(QStringLiteral("cRoom.Update Room"), false, [&] {
+        cXMLHandler& rooms = require(oXMLRooms);
+        if (!rooms.Find(kRoomId, RoomID))
+            return false;
+        touched = true;
+        writeFields(rooms);
+        if (!rooms.SaveDocument())
+            return false;
+        touched = false;
+        return true;
+    });
+    if (touched)
+        LoadRooms();
+    return ok;
+}
+
+bool cRoom::DeleteRoom()
+{
+    bool touched = false;
+    const bool ok = Guarded(QStringLiteral("cRoom.Delete Room"), false, [&] {
+        cXMLHandler& rooms = require(oXMLRooms);
+        if (!rooms.Find(kRoomId, RoomID))
+            return false;
+        touched = true;
+        if (!rooms.Delete() || !rooms.SaveDocument())
+            return false;
+        touched = false;
+        return true;
+    });
+    if (touched)
+        LoadRooms();
+    return ok;
+}
+
+bool cRoom::LoadRooms()
+{
+    return Guarded(QStringLiteral("cRoom.Load Rooms"), false, [&] {
+        oXMLRooms = std::make_unique<cXMLHandler>();
+        oXMLRooms->LoadDocument(m_dataFolder + QStringLiteral("Rooms.xml"));
+        ApplyDecimalMark(*oXMLRooms, {QStringLiteral("TOP"), QStringLiteral("LEFT"),
+                                      QStringLiteral("LENGTH"), QStringLiteral("WIDTH")});
+        return true;
+    });
+}
+
+bool cRoom::LoadRoomTypes()
+{
+    return Guarded(QStringLiteral("cRoom.Load Room Types"), false, [&] {
+        oXMLRoomTypes = std::make_unique<cXMLHandler>();
+        oXMLRoomTypes->LoadDocument(m_dataFolder + QStringLiteral("RoomTypes.xml"));
+        return true;
+    });
+}
+
+bool cRoom::LoadFlooring()
+{
+    return Guarded(QStringLiteral("cRoom.Load Flooring"), false, [&] {
+        oXMLFloorTypes = std::make_unique<cXMLHandler>();
+        oXMLFloorTypes->LoadDocument(m_dataFolder + QStringLiteral("FloorTypes.xml"));
+        return true;
+    });
+}

@@ -1,0 +1,68 @@
+#pragma once
+// One room of a home: one row of Rooms.xml in public fields, with record stores of its own for
+// Rooms.xml and for the two read-only type lists (RoomTypes.xml, FloorTypes.xml). Each instance
+// holds its own copy of Rooms.xml and saves the whole file from it, so a save writes the other
+// rows as this copy last saw them.
+//
+// Call LoadRooms before GetRoom, InsertRoom, UpdateRoom or DeleteRoom; LoadRoomTypes and
+// LoadFlooring before reading their stores. Errors are reported under "cRoom.<Operation>" and
+// give false.
+
+#include "foundation/cXMLHandler.h"
+
+#include <QString>
+#include <QtGlobal>
+#include <memory>
+
+class cRoom
+{
+public:
+    cRoom();
+    ~cRoom();
+    cRoom(const cRoom&) = delete;
+    cRoom& operator=(const cRoom&) = delete;
+
+    std::unique_ptr<cXMLHandler> oXMLRooms;      // this instance's copy of Rooms.xml
+    std::unique_ptr<cXMLHandler> oXMLRoomTypes;  // RoomTypes.xml: ROOMTYPEID, ROOMTYPENAME
+    std::unique_ptr<cXMLHandler> oXMLFloorTypes; // FloorTypes.xml: FLOORTYPEID, FLOORTYPENAME
+
+    qint32 RoomID = 0;
+    qint32 LocationID = 0;
+    qint32 FLOORID = 0;
+    qint32 ROOMTYPEID = 0;  // 1 to 13, chooses the analyser
+    qint32 FLOORTYPEID = 0; // 1 carpet, 2 wood, 3 stone, 4 tile
+    QString DESCRIPTION;
+    float TOP = 0;                // inches from the plan's top
+    float LEFT = 0;               // inches from the plan's left
+    float Length = 0;             // extent from top to bottom of the plan, inches
+    float WIDTH = 0;              // extent from left to right, inches
+    qint32 RelativeDirection = 0; // direction number 1 to 9 seen from the centre of the home
+    bool HasEntrance = false;
+    bool HASEXPOSEDBEAMS = false;
+    bool HASLOWCEILING = false;
+
+    // The single-room report (AnalyzeRoom) is defined with the room analysis.
+
+    // Loads the row with that ROOMID. False when there is none, or after the error report when a
+    // value is missing or unreadable; in both cases no field changes.
+    bool GetRoom(const qint32& lRoomID);
+    // Appends a row from the fields under a new id and saves; RoomID then holds the new id. False,
+    // with RoomID unchanged and nothing kept in memory, when no id could be worked out or the file
+    // could not be written.
+    bool InsertRoom();
+    // Rewrites the row of RoomID from the fields and saves; false when there is no such row or
+    // the file could not be written.
+    bool UpdateRoom();
+    // Deletes the row of RoomID and saves.
+    bool DeleteRoom();
+
+    // Each replaces its store with a fresh load; Rooms.xml then gets the user's decimal mark
+    // (saved once when a value was rewritten). Always true.
+    bool LoadRooms();
+    bool LoadRoomTypes();
+    bool LoadFlooring();
+
+private:
+    void writeFields(cXMLHandler& rooms) const;
+    QString m_dataFolder;
+};
