@@ -1,0 +1,211 @@
+#include "ScriptedBoxes.h"
+#include "TestEnvironment.h"
+#include "foundation/RegistryKeys.h"
+#include "foundation/clsRegistry.h"
+#include "foundation/ui/FormSettings.h"
+
+#include <QApplication>
+#include <QScreen>
+#include <QTest>
+#include <QWidget>
+#include <memory>
+
+namespace
+{
+
+const QString kWindow = QStringLiteral("frmView");
+
+QString windowKey()
+{
+    return AppRegistryBase() + QStringLiteral("\\") + kWindow;
+}
+
+QString stored(const QString& name, const QString& dflt = QStringLiteral("<missing>"))
+{
+    return clsRegistry().GetSetting(HKEY_CURRENT_USER, windowKey(), name, dflt);
+}
+
+void store(const QString& name, const QString& value)
+{
+    QVERIFY(clsRegistry().SaveSetting(HKEY_CURRENT_USER, windowKey(), name, value));
+}
+
+double twipsPerPixelX()
+{
+    return 1440.0 / QGuiApplication::primaryScreen()->logicalDotsPerInchX();
+}
+double twipsPerPixelY()
+{
+    return 1440.0 / QGuiApplication::primaryScreen()->logicalDotsPerInchY();
+}
+
+std::unique_ptr<QWidget> designedWindow()
+{
+    auto w = std::make_unique<QWidget>();
+    w->setObjectName(kWindow);
+    w->move(100, 50);
+    w->resize(400, 300);
+    return w;
+}
+
+} // namespace
+
+class tst_FormSettings : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init() { env = std::make_unique<TestEnvironment>(false); }
+    void cleanup() { env.reset(); }
+
+    void offscreenIsFifteenTwipsPerPixel();
+    void firstRunKeepsDesignedPlacement();
+    void saveWritesTwips();
+    void roundTrip();
+    void maximizedIgnoresPosition();
+    void otherStatesMinimize_data();
+    void otherStatesMinimize();
+    void badNumberStopsAtThatValue();
+    void savingMaximizedWritesPlacement();
+    void savingMinimized();
+
+private:
+    std::unique_ptr<TestEnvironment> env;
+};
+
+void tst_FormSettings::offscreenIsFifteenTwipsPerPixel()
+{
+    QCOMPARE(QGuiApplication::primaryScreen()->logicalDotsPerInchX(), 96.0);
+    QCOMPARE(twipsPerPixelX(), 15.0);
+    QCOMPARE(twipsPerPixelY(), 15.0);
+}
+
+void tst_FormSettings::firstRunKeepsDesignedPlacement()
+{
+    auto w = designedWindow();
+    GetFormSettings(*w);
+    QCOMPARE(w->pos(), QPoint(100, 50));
+    QCOMPARE(w->size(), QSize(400, 300));
+    QCOMPARE(w->windowState(), Qt::WindowNoState);
+    // Reading writes nothing.
+    QVERIFY(clsRegistry().GetAllKeys(HKEY_CURRENT_USER, AppRegistryBase()).isEmpty());
+}
+
+void tst_FormSettings::saveWritesTwips()
+{
+    auto w = designedWindow();
+    SaveFormSettings(*w);
+    QCOMPARE(stored(QStringLiteral("WindowState")), QStringLiteral("NORMAL"));
+    QCOMPARE(stored(QStringLiteral("Top")), QString::number(qRound(50 * twipsPerPixelY())));
+    QCOMPARE(stored(QStringLiteral("Left")), QString::number(qRound(100 * twipsPerPixelX())));
+    QCOMPARE(stored(QStringLiteral("Height")), QString::number(qRound(300 * twipsPerPixelY())));
+    QCOMPARE(stored(QStringLiteral("Width")), QString::number(qRound(400 * twipsPerPixelX())));
+}
+
+void tst_FormSettings::roundTrip()
+{
+    store(QStringLiteral("WindowState"), QStringLiteral("NORMAL"));
+    store(QStringLiteral("Top"), QStringLiteral("1500"));
+    store(QStringLiteral("Left"), QStringLiteral("3000"));
+    store(QStringLiteral("Height"), QStringLiteral("4500.4"));
+    store(QStringLiteral("Width"), QStringLiteral("7500"));
+    auto w = designedWindow();
+    GetFormSettings(*w);
+    QCOMPARE(w->pos(), QPoint(200, 100));
+    QCOMPARE(w->size(), QSize(500, 300));
+    QCOMPARE(w->windowState(), Qt::WindowNoState);
+
+    w->move(10, 20);
+    w->resize(320, 240);
+    SaveFormSettings(*w);
+    auto again = designedWindow();
+    GetFormSettings(*again);
+    QCOMPARE(again->pos(), QPoint(10, 20));
+    QCOMPARE(again->size(), QSize(320, 240));
+}
+
+void tst_FormSettings::maximizedIgnoresPosition()
+{
+    ScriptedBoxes boxes; // a box here would mean the position was read
+    store(QStringLiteral("WindowState"), QStringLiteral("MAXIMIZED"));
+    store(QStringLiteral("Top"), QStringLiteral("not a number"));
+    store(QStringLiteral("Width"), QStringLiteral("15"));
+    auto w = designedWindow();
+    GetFormSettings(*w);
+    QVERIFY(w->windowState() & Qt::WindowMaximized);
+    QVERIFY(!(w->windowState() & Qt::WindowMinimized));
+    QCOMPARE(boxes.count(), 0);
+    QCOMPARE(w->normalGeometry().size(), QSize(400, 300));
+}
+
+void tst_FormSettings::otherStatesMinimize_data()
+{
+    QTest::addColumn<QString>("state");
+    QTest::newRow("lower case normal") << "normal";
+    QTest::newRow("minimized") << "MINIMIZED";
+    QTest::newRow("mixed case maximized") << "Maximized";
+    QTest::newRow("empty") << "";
+    QTest::newRow("blank around") << " NORMAL";
+}
+
+void tst_FormSettings::otherStatesMinimize()
+{
+    QFETCH(QString, state);
+    ScriptedBoxes boxes;
+    store(QStringLiteral("WindowState"), state);
+    store(QStringLiteral("Left"), QStringLiteral("bad"));
+    auto w = designedWindow();
+    GetFormSettings(*w);
+    QVERIFY(w->windowState() & Qt::WindowMinimized);
+    QCOMPARE(w->pos(), QPoint(100, 50));
+    QCOMPARE(boxes.count(), 0);
+}
+
+void tst_FormSettings::badNumberStopsAtThatValue()
+{
+    ScriptedBoxes boxes;
+    boxes.answer(platform::vbOK);
+    store(QStringLiteral("Top"), QStringLiteral("1500"));
+    store(QStringLiteral("Left"), QStringLiteral("3000"));
+    store(QStringLiteral("Height"), QStringLiteral("tall"));
+    store(QStringLiteral("Width"), QStringLiteral("7500"));
+    auto w = designedWindow();
+    GetFormSettings(*w); // no WindowState stored: "NORMAL"
+    QCOMPARE(boxes.count(), 1);
+    QCOMPARE(boxes.last().title, QStringLiteral("Global.GetFormSettings"));
+    QCOMPARE(boxes.last().text, QStringLiteral("Global.GetFormSettings\r\n13-Type mismatch"));
+    QCOMPARE(w->pos(), QPoint(200, 100));
+    QCOMPARE(w->size(), QSize(400, 300));
+}
+
+void tst_FormSettings::savingMaximizedWritesPlacement()
+{
+    auto w = designedWindow();
+    w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+    w->setWindowState(Qt::WindowMaximized);
+    QTRY_VERIFY(w->isMaximized());
+    SaveFormSettings(*w);
+    QCOMPARE(stored(QStringLiteral("WindowState")), QStringLiteral("MAXIMIZED"));
+    // The placement written is the one the window returns to when it is restored.
+    QCOMPARE(stored(QStringLiteral("Top")), QString::number(qRound(50 * twipsPerPixelY())));
+    QCOMPARE(stored(QStringLiteral("Left")), QString::number(qRound(100 * twipsPerPixelX())));
+    QCOMPARE(stored(QStringLiteral("Height")), QString::number(qRound(300 * twipsPerPixelY())));
+    QCOMPARE(stored(QStringLiteral("Width")), QString::number(qRound(400 * twipsPerPixelX())));
+
+    auto next = designedWindow();
+    next->move(0, 0);
+    GetFormSettings(*next);
+    QVERIFY(next->windowState() & Qt::WindowMaximized);
+}
+
+void tst_FormSettings::savingMinimized()
+{
+    auto w = designedWindow();
+    w->setWindowState(Qt::WindowMinimized);
+    SaveFormSettings(*w);
+    QCOMPARE(stored(QStringLiteral("WindowState")), QStringLiteral("MINIMIZED"));
+    QCOMPARE(stored(QStringLiteral("Width")), QString::number(qRound(400 * twipsPerPixelX())));
+}
+
+QTEST_MAIN(tst_FormSettings)
+#include "tst_formsettings.moc"
