@@ -1,0 +1,638 @@
+// The profile record: the KUA number from a birth date and a gender, the details that follow
+// from it, and the stored profile's way through Profiles.xml and back.
+
+#include "../RecordFixture.h"
+#include "ScriptedBoxes.h"
+#include "TestEnvironment.h"
+#include "foundation/RegistryKeys.h"
+#include "foundation/clsRegistry.h"
+#include "profile/ProfileHooks.h"
+#include "profile/cProfile.h"
+
+#include <QDir>
+#include <QLocale>
+#include <QTest>
+#include <functional>
+#include <pugixml.hpp>
+
+namespace
+{
+
+QString s(const char* text)
+{
+    return QString::fromUtf8(text);
+}
+
+const QStringList kProfileColumns = {s("PROFILEID"),    s("PROFILENAME"), s("BIRTHDATE"),
+                                     s("ADJBIRTHYEAR"), s("GENDER"),      s("KUANUMBER")};
+
+FixtureRow profileRow(const char* id, const char* name, const char* birth, const char* year,
+                      const char* gender, const char* kua)
+{
+    return {{s("PROFILEID"), s(id)},      {s("PROFILENAME"), s(name)}, {s("BIRTHDATE"), s(birth)},
+            {s("ADJBIRTHYEAR"), s(year)}, {s("GENDER"), s(gender)},    {s("KUANUMBER"), s(kua)}};
+}
+
+// Everything a profile shows, to compare before and after an operation.
+QStringList state(const cProfile& p)
+{
+    return {QString::number(p.PROFILEID),
+            p.PROFILENAME,
+            p.BIRTHDATE,
+            QString::number(p.ADJBIRTHYEAR),
+            p.GENDER,
+            QString::number(p.KUANUMBER),
+            QString::number(p.oDirection->DIRECTIONID),
+            p.oPersonalDirection->GENDER +
+                QString::number(p.oPersonalDirection->SUCCESSDIRECTIONID),
+            QString::number(p.oElement->ElementID),
+            QString::number(p.oColor->COLORID),
+            QString::number(p.oSymbol->SYMBOLID),
+            QString::number(p.oTOD->TODID),
+            QString::number(p.oTrigram->TRIGRAMID),
+            QString::number(p.oAnimal->AnimalID),
+            QString::number(p.oKUAYear->YearID),
+            p.IsDirty ? s("dirty") : s("clean")};
+}
+
+// How many of the detail records, in the order they are looked up, hold a row.
+int detailsFilled(const cProfile& p)
+{
+    const qint32 ids[] = {p.oDirection->DIRECTIONID, p.oPersonalDirection->PERSONALDIRECTIONID,
+                          p.oElement->ElementID,     p.oColor->COLORID,
+                          p.oSymbol->SYMBOLID,       p.oTOD->TODID,
+                          p.oTrigram->TRIGRAMID,     p.oAnimal->AnimalID};
+    int n = 0;
+    while (n < 8 && ids[n] != 0)
+        ++n;
+    return n;
+}
+
+struct StoredRow {
+    QStringList names;
+    QStringList values;
+};
+
+// The rows of a saved Profiles.xml, each with its attributes in file order.
+QList<StoredRow> storedRows(const QString& path, int* schemaColumns = nullptr)
+{
+    pugi::xml_document doc;
+    if (!doc.load_file(path.toUtf8().constData()))
+        return {};
+    const pugi::xml_node root = doc.document_element();
+    if (schemaColumns)
+        *schemaColumns = int(doc.select_nodes("//s:AttributeType").size());
+    QList<StoredRow> rows;
+    for (pugi::xml_node row : root.first_child().next_sibling().children("z:row")) {
+        StoredRow r;
+        for (pugi::xml_attribute a : row.attributes()) {
+            r.names << QString::fromUtf8(a.name());
+            r.values << QString::fromUtf8(a.value());
+        }
+        rows << r;
+    }
+    return rows;
+}
+
+struct HookCounter {
+    int calls = 0;
+    HookCounter()
+    {
+        CreateProfileHook() = [this] { ++calls; };
+    }
+    ~HookCounter() { CreateProfileHook() = {}; }
+};
+
+} // namespace
+
+class TestProfile : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void calculateKua_data()
+    {
+        QTest::addColumn<QString>("birth");
+        QTest::addColumn<QString>("gender");
+        QTest::addColumn<qint32>("kua");
+        QTest::addColumn<qint32>("year");
+        QTest::addColumn<QString>("setGender");
+        QTest::addColumn<qint32>("success");
+        QTest::addColumn<qint32>("development");
+        QTest::addColumn<qint32>("animal");
+        // Li Chun 1980 is 5 February: the day before belongs to 1979 (3 and 3).
+        QTest::newRow("day before Li Chun")
+            << s("2/4/1980") << s("M") << 3 << 1979 << s("M") << 9 << 3 << 8;
+        QTest::newRow("Li Chun, man")
+            << s("2/5/1980") << s("M") << 2 << 1980 << s("M") << 8 << 2 << 9;
+        QTest::newRow("Li Chun, woman")
+            << s("2/5/1980") << s("F") << 4 << 1980 << s("F") << 1 << 4 << 9;
+        QTest::newRow("2009 man is 9")
+            << s("6/1/2009") << s("M") << 9 << 2009 << s("M") << 3 << 9 << 2;
+        QTest::newRow("2009 woman")
+            << s("6/1/2009") << s("F") << 6 << 2009 << s("F") << 7 << 6 << 2;
+        // A man of 5 takes the South-West set, a woman of 5 the North-East set.
+        QTest::newRow("man of 5") << s("6/1/2013") << s("M") << 5 << 2013 << s("M") << 8 << 2 << 6;
+        QTest::newRow("woman of 5")
+            << s("6/1/2017") << s("F") << 5 << 2017 << s("F") << 2 << 8 << 10;
+        QTest::newRow("lower-case m")
+            << s("6/1/2013") << s("m") << 5 << 2013 << s("M") << 8 << 2 << 6;
+        QTest::newRow("no gender")
+            << s("6/1/2009") << QString() << 6 << 2009 << s("F") << 7 << 6 << 2;
+        QTest::newRow("other text")
+            << s("6/1/2009") << s("X") << 6 << 2009 << s("F") << 7 << 6 << 2;
+        QTest::newRow("ISO date") << s("1980-02-05") << s("M") << 2 << 1980 << s("M") << 8 << 2
+                                  << 9;
+    }
+
+    void calculateKua()
+    {
+        QFETCH(QString, birth);
+        QFETCH(QString, gender);
+        QFETCH(qint32, kua);
+        QFETCH(qint32, year);
+        QFETCH(QString, setGender);
+        QFETCH(qint32, success);
+        QFETCH(qint32, development);
+        QFETCH(qint32, animal);
+        TestEnvironment env;
+        ScriptedBoxes boxes;
+        cProfile p;
+        QString error = s("untouched");
+        QVERIFY(p.CalculateKUA(error, birth, gender));
+        QCOMPARE(error, s("untouched"));
+        QCOMPARE(p.BIRTHDATE, birth);
+        QCOMPARE(p.GENDER, gender);
+        QCOMPARE(p.ADJBIRTHYEAR, year);
+        QCOMPARE(p.KUANUMBER, kua);
+        QVERIFY(p.IsDirty);
+        QCOMPARE(p.oKUAYear->YearID, year);
+
+        QCOMPARE(p.oDirection->KUA, kua);
+        QCOMPARE(p.oDirection->DIRECTIONID, kua);
+        QCOMPARE(p.oPersonalDirection->PERSONALDIRECTIONID, kua);
+        QCOMPARE(p.oPersonalDirection->GENDER, setGender);
+        QCOMPARE(p.oPersonalDirection->SUCCESSDIRECTIONID, success);
+        QCOMPARE(p.oPersonalDirection->DEVELOPMENTDIRECTIONID, development);
+        QCOMPARE(p.oElement->ElementID, p.oDirection->ElementID);
+        QCOMPARE(p.oColor->COLORID, p.oDirection->COLORID);
+        QCOMPARE(p.oSymbol->SYMBOLID, p.oDirection->SYMBOLID);
+        QCOMPARE(p.oTOD->TODID, p.oDirection->TODID);
+        QCOMPARE(p.oTrigram->TRIGRAMID, p.oDirection->TRIGRAMID);
+        QCOMPARE(p.oAnimal->AnimalID, animal);
+        QCOMPARE(detailsFilled(p), 8);
+        QCOMPARE(p.PROFILEID, 0);
+        QCOMPARE(boxes.count(), 0);
+    }
+
+    void detailsOfOnePerson()
+    {
+        TestEnvironment env;
+        ScriptedBoxes boxes;
+        cProfile p;
+        QString error;
+        QVERIFY(p.CalculateKUA(error, s("6/1/1980"), s("M")));
+        QCOMPARE(p.oDirection->DIRECTIONNAME, s("South-West"));
+        QCOMPARE(p.oElement->ELEMENTNAME, s("Soil"));
+        QCOMPARE(p.oElement->oColor->COLORID, p.oElement->COLORID);
+        QCOMPARE(p.oColor->COLORNAME, s("Black"));
+        QCOMPARE(p.oSymbol->SYMBOLNAME, s("Earth"));
+        QCOMPARE(p.oTOD->TODNAME, s("Afternoon"));
+        QCOMPARE(p.oTrigram->TRIGRAMNAME, s("Kun (The Receptive)"));
+        QCOMPARE(p.oAnimal->AnimalName, s("Monkey"));
+        QCOMPARE(p.oPersonalDirection->GROUP, s("West"));
+        QCOMPARE(p.oPersonalDirection->SUCCESSDIRECTION, s("North-East"));
+    }
+
+    void invalidBirthdate()
+    {
+        TestEnvironment env;
+        ScriptedBoxes boxes;
+        cProfile p;
+        QString error;
+        QVERIFY(p.CalculateKUA(error, s("6/1/1980"), s("M")));
+        p.IsDirty = false;
+        const QStringList before = state(p);
+
+        // Not a date: nothing changes.
+        for (const QString& text : {s("not a date"), QString(), s("13/45/1980"), s("1980")}) {
+            error.clear();
+            QVERIFY(!p.CalculateKUA(error, text, s("F")));
+            QCOMPARE(error, s("Invalid Birthdate"));
+            QCOMPARE(state(p), before);
+        }
+
+        // A solar year without a row: the date, the gender and the year are already taken.
+        error.clear();
+        QVERIFY(!p.CalculateKUA(error, s("6/1/2150"), s("F")));
+        QCOMPARE(error, s("Invalid Birthdate"));
+        QCOMPARE(p.BIRTHDATE, s("6/1/2150"));
+        QCOMPARE(p.GENDER, s("F"));
+        QCOMPARE(p.ADJBIRTHYEAR, 2150);
+        QStringList expected = before;
+        expected[2] = s("6/1/2150");
+        expected[3] = s("2150");
+        expected[4] = s("F");
+        QCOMPARE(state(p), expected);
+
+        // The first day of the table belongs to a year without a row.
+        QVERIFY(!p.CalculateKUA(error, s("1/15/1899"), s("M")));
+        QCOMPARE(p.ADJBIRTHYEAR, 1898);
+        QCOMPARE(boxes.count(), 0);
+    }
+
+    // A KUA number that no direction carries: the details of the previous person stay.
+    void detailsStopWhenNoDirectionMatches()
+    {
+        TestEnvironment env;
+        env.write(s("KUAYears.xml"), recordFile({s("YEARID"), s("STARTDATE"), s("KUANUMBERMALE"),
+                                                 s("KUANUMBERFEMALE"), s("ANIMALID")},
+                                                {{{s("YEARID"), s("1980")},
+                                                  {s("STARTDATE"), s("1980-02-05T00:00:00")},
+                                                  {s("KUANUMBERMALE"), s("2")},
+                                                  {s("KUANUMBERFEMALE"), s("4")},
+                                                  {s("ANIMALID"), s("9")}},
+                                                 {{s("YEARID"), s("1990")},
+                                                  {s("STARTDATE"), s("1990-02-04T00:00:00")},
+                                                  {s("KUANUMBERMALE"), s("12")},
+                                                  {s("KUANUMBERFEMALE"), s("7")},
+                                                  {s("ANIMALID"), s("7")}}}));
+        ScriptedBoxes boxes;
+        cProfile p;
+        QString error;
+        QVERIFY(p.CalculateKUA(error, s("6/1/1980"), s("M")));
+        const QStringList before = state(p);
+        QVERIFY(p.CalculateKUA(error, s("6/1/1990"), s("M")));
+        QCOMPARE(p.KUANUMBER, 12);
+        QCOMPARE(p.oKUAYear->YearID, 1990);
+        QCOMPARE(state(p).mid(6, 8), before.mid(6, 8)); // direction .. animal
+        QCOMPARE(boxes.count(), 0);
+    }
+
+    void roundTripThroughProfiles()
+    {
+        TestEnvironment env;
+        ScriptedBoxes boxes;
+        {
+            cProfile p;
+            QString error;
+            QVERIFY(p.CalculateKUA(error, s("2/5/1980"), s("F")));
+            p.PROFILENAME = s("Ann & \"Bo\" <Lee>");
+            QVERIFY(p.InsertProfile());
+            QCOMPARE(p.PROFILEID, 1);
+            QVERIFY(!p.IsDirty);
+            QCOMPARE(p.BIRTHDATE, s("2/5/1980"));
+            QCOMPARE(p.KUANUMBER, 4);
+
+            QVERIFY(p.CalculateKUA(error, s("6/1/2013"), s("M")));
+            p.PROFILENAME = s("Carl");
+            QVERIFY(p.InsertProfile());
+            QCOMPARE(p.PROFILEID, 2);
+            QCOMPARE(p.oDirection->DIRECTIONID, 5);
+        }
+
+        int columns = 0;
+        QList<StoredRow> rows = storedRows(env.file(s("Profiles.xml")), &columns);
+        QCOMPARE(columns, 6);
+        QCOMPARE(rows.size(), 2);
+        QCOMPARE(rows[0].names, kProfileColumns);
+        QCOMPARE(rows[0].values, (QStringList{s("1"), s("Ann & \"Bo\" <Lee>"), s("2/5/1980"),
+                                              s("1980"), s("F"), s("4")}));
+        QCOMPARE(rows[1].values,
+                 (QStringList{s("2"), s("Carl"), s("6/1/2013"), s("2013"), s("M"), s("5")}));
+
+        // A new object reads the stored profile back with its details.
+        cProfile q;
+        QVERIFY(q.GetProfile(s("1")));
+        QCOMPARE(q.PROFILEID, 1);
+        QCOMPARE(q.PROFILENAME, s("Ann & \"Bo\" <Lee>"));
+        QCOMPARE(q.BIRTHDATE, s("2/5/1980"));
+        QCOMPARE(q.ADJBIRTHYEAR, 1980);
+        QCOMPARE(q.GENDER, s("F"));
+        QCOMPARE(q.KUANUMBER, 4);
+        QCOMPARE(q.oDirection->DIRECTIONID, 4);
+        QCOMPARE(q.oPersonalDirection->GENDER, s("F"));
+        QCOMPARE(q.oAnimal->AnimalID, 9);
+        QCOMPARE(detailsFilled(q), 8);
+        QVERIFY(!q.IsDirty);
+
+        // Update rewrites the row in place, never its id.
+        q.PROFILENAME = s("Ann Lee");
+        q.KUANUMBER = 7;
+        q.GENDER = s("M");
+        q.IsDirty = true;
+        QVERIFY(q.UpdateProfile());
+        QVERIFY(!q.IsDirty);
+        QCOMPARE(q.oDirection->DIRECTIONID, 7);
+        QCOMPARE(q.oPersonalDirection->GENDER, s("M"));
+        rows = storedRows(env.file(s("Profiles.xml")));
+        QCOMPARE(rows.size(), 2);
+        QCOMPARE(rows[0].values,
+                 (QStringList{s("1"), s("Ann Lee"), s("2/5/1980"), s("1980"), s("M"), s("7")}));
+        QCOMPARE(rows[1].values[1], s("Carl"));
+
+        cProfile r;
+        QVERIFY(r.GetProfile(s("1")));
+        QCOMPARE(r.PROFILENAME, s("Ann Lee"));
+        QCOMPARE(r.KUANUMBER, 7);
+
+        // Delete removes the row; the fields still describe it.
+        QVERIFY(q.DeleteProfile());
+        QCOMPARE(q.PROFILENAME, s("Ann Lee"));
+        rows = storedRows(env.file(s("Profiles.xml")), &columns);
+        QCOMPARE(columns, 6);
+        QCOMPARE(rows.size(), 1);
+        QCOMPARE(rows[0].values[0], s("2"));
+        QVERIFY(!q.GetProfile(s("1")));
+        QVERIFY(!q.DeleteProfile());
+
+        // The next id follows the largest left.
+        QVERIFY(q.InsertProfile());
+        QCOMPARE(q.PROFILEID, 3);
+        QCOMPARE(storedRows(env.file(s("Profiles.xml"))).size(), 2);
+        QCOMPARE(boxes.count(), 0);
+    }
+
+    void storedBirthDateShownAsShortDate_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("date-time form") << s("en_US") << s("1975-08-14T00:00:00") << s("8/14/1975");
+        QTest::newRow("short form") << s("en_US") << s("8/14/1975") << s("8/14/1975");
+        QTest::newRow("two-digit year") << s("en_US") << s("8/14/75") << s("8/14/1975");
+        QTest::newRow("German") << s("de_DE") << s("1975-08-14T00:00:00") << s("14.08.1975");
+        QTest::newRow("not a date") << s("en_US") << s("Tuesday") << s("Tuesday");
+        QTest::newRow("empty") << s("en_US") << QString() << QString();
+    }
+
+    void storedBirthDateShownAsShortDate()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QString, stored);
+        QFETCH(QString, shown);
+        TestEnvironment env;
+        QLocale::setDefault(QLocale(locale));
+        env.write(s("Profiles.xml"),
+                  recordFile(kProfileColumns, {profileRow("5", "Eve", "", "1975", "M", "7")}));
+        {
+            // Set the birth date through the store so that any text survives as written.
+            cXMLHandler x;
+            QVERIFY(x.LoadDocument(env.file(s("Profiles.xml"))));
+            QVERIFY(x.SetAttribute(s("BIRTHDATE"), stored));
+            QVERIFY(x.SaveDocument());
+        }
+        ScriptedBoxes boxes;
+        cProfile p;
+        QVERIFY(p.GetProfile(s("5")));
+        QCOMPARE(p.BIRTHDATE, shown);
+        QCOMPARE(p.oKUAYear->YearID, 1975);
+        QCOMPARE(p.oDirection->DIRECTIONID, 7);
+        QCOMPARE(p.oAnimal->AnimalID, 4);
+        QCOMPARE(boxes.count(), 0);
+    }
+
+    void getProfileWithoutId()
+    {
+        TestEnvironment env;
+        env.write(
+            s("Profiles.xml"),
+            recordFile(kProfileColumns, {profileRow("5", "Eve", "8/14/1975", "1975", "F", "8")}));
+        ScriptedBoxes boxes;
+        HookCounter hook;
+        cProfile p;
+        const QStringList before = state(p);
+        QVERIFY(p.GetProfile());
+        QCOMPARE(hook.calls, 1);
+        QVERIFY(p.GetProfile(QString()));
+        QCOMPARE(hook.calls, 2);
+        QCOMPARE(state(p), before);
+
+        // The last profile used is taken from the settings.
+        QVERIFY(
+            clsRegistry().SaveSetting(HKEY_CURRENT_USER, StartUpKey(), s("LastProfile"), s("5")));
+        QVERIFY(p.GetProfile());
+        QCOMPARE(hook.calls, 2);
+        QCOMPARE(p.PROFILEID, 5);
+        QCOMPARE(p.PROFILENAME, s("Eve"));
+
+        // Without a hook, starting a new profile does nothing.
+        CreateProfileHook() = {};
+        p.CreateProfile();
+        QCOMPARE(boxes.count(), 0);
+    }
+
+    void unknownIdChangesNothing()
+    {
+        TestEnvironment env;
+        env.write(
+            s("Profiles.xml"),
+            recordFile(kProfileColumns, {profileRow("5", "Eve", "8/14/1975", "1975", "F", "8")}));
+        ScriptedBoxes boxes;
+        cProfile p;
+        QVERIFY(p.GetProfile(s("5")));
+        p.IsDirty = true;
+        const QStringList before = state(p);
+        const auto files = snapshot(env);
+        for (const QString& id : {s("6"), s("05"), s("0"), s("Eve")})
+            QVERIFY(!p.GetProfile(id));
+        QCOMPARE(state(p), before);
+        QCOMPARE(snapshot(env), files);
+        QCOMPARE(boxes.count(), 0);
+    }
+
+    // A stored number that is not a number: the error box, the fields read before it changed.
+    void storedNumberNotANumber_data()
+    {
+        QTest::addColumn<QString>("year");
+        QTest::addColumn<QString>("kua");
+        QTest::addColumn<int>("changed"); // leading fields of the state that take the row
+        QTest::newRow("KUA number") << s("1975") << s("seven") << 5;
+        QTest::newRow("empty KUA number") << s("1975") << QString() << 5;
+        QTest::newRow("adjusted year") << s("19 75") << s("7") << 3;
+    }
+
+    void storedNumberNotANumber()
+    {
+        QFETCH(QString, year);
+        QFETCH(QString, kua);
+        QFETCH(int, changed);
+        TestEnvironment env;
+        FixtureRow row = profileRow("5", "Eve", "8/14/1975", "", "F", "");
+        row[3].second = year;
+        row[5].second = kua;
+        env.write(s("Profiles.xml"), recordFile(kProfileColumns, {row}));
+        ScriptedBoxes boxes;
+        cProfile p;
+        QString error;
+        QVERIFY(p.CalculateKUA(error, s("6/1/2009"), s("M")));
+        const QStringList before = state(p);
+        const auto files = snapshot(env);
+        boxes.answer(platform::vbOK);
+        QVERIFY(!p.GetProfile(s("5")));
+        QCOMPARE(boxes.count(), 1);
+        QCOMPARE(boxes.last().title, s("cProfile.Get Profile"));
+        QCOMPARE(boxes.last().text, s("cProfile.Get Profile\r\n13-Type mismatch"));
+        const QStringList after = state(p);
+        const QStringList taken = {s("5"), s("Eve"), s("8/14/1975"), s("1975"), s("F")};
+        QCOMPARE(after.mid(0, changed), taken.mid(0, changed));
+        QCOMPARE(after.mid(changed), before.mid(changed));
+        QCOMPARE(snapshot(env), files);
+    }
+
+    // The largest id cannot be read: the store's error box, and nothing is written (an id of 0
+    // would be written otherwise).
+    void insertRefusedWhenLargestIdUnreadable_data()
+    {
+        QTest::addColumn<QString>("firstId");
+        QTest::newRow("not a number") << s("abc");
+        QTest::newRow("empty") << QString();
+    }
+
+    void insertRefusedWhenLargestIdUnreadable()
+    {
+        QFETCH(QString, firstId);
+        TestEnvironment env;
+        FixtureRow row = profileRow("", "Eve", "8/14/1975", "1975", "F", "8");
+        row[0].second = firstId;
+        env.write(s("Profiles.xml"),
+                  recordFile(kProfileColumns,
+                             {row, profileRow("4", "Fay", "1/1/1990", "1989", "F", "7")}));
+        ScriptedBoxes boxes;
+        cProfile p;
+        QVERIFY(p.GetProfile(s("4")));
+        const QStringList before = state(p);
+        const auto files = snapshot(env);
+        boxes.answer(platform::vbOK);
+        QVERIFY(!p.InsertProfile());
+        QCOMPARE(boxes.count(), 1);
+        QCOMPARE(boxes.last().title, s("cXMLHandler.Get Max"));
+        QCOMPARE(state(p), before);
+        QCOMPARE(snapshot(env), files);
+        QCOMPARE(p.oXMLProfiles->RecordCount, 2);
+    }
+
+    // A save that fails is no success: the store's error box and false.
+    void failedSave_data()
+    {
+        QTest::addColumn<std::function<bool(cProfile&)>>("operation");
+        QTest::newRow("insert") << std::function<bool(cProfile&)>(
+            [](cProfile& p) { return p.InsertProfile(); });
+        QTest::newRow("update") << std::function<bool(cProfile&)>([](cProfile& p) {
+            p.PROFILENAME = s("Renamed");
+            return p.UpdateProfile();
+        });
+        QTest::newRow("delete") << std::function<bool(cProfile&)>(
+            [](cProfile& p) { return p.DeleteProfile(); });
+    }
+
+    void failedSave()
+    {
+        QFETCH(std::function<bool(cProfile&)>, operation);
+        TestEnvironment env;
+        env.write(
+            s("Profiles.xml"),
+            recordFile(kProfileColumns, {profileRow("5", "Eve", "8/14/1975", "1975", "F", "8")}));
+        ScriptedBoxes boxes;
+        cProfile p;
+        QVERIFY(p.GetProfile(s("5")));
+        p.IsDirty = true;
+        // A folder in the file's place cannot be written over.
+        QVERIFY(QFile::remove(env.file(s("Profiles.xml"))));
+        QVERIFY(QDir(env.folder()).mkdir(s("Profiles.xml")));
+        boxes.answer(platform::vbOK);
+        QVERIFY(!operation(p));
+        QCOMPARE(boxes.count(), 1);
+        QCOMPARE(boxes.last().title, s("cXMLHandler.Save Document"));
+        QCOMPARE(p.PROFILEID, 5);
+        QVERIFY(p.IsDirty);
+    }
+
+    // A reference file that is missing or broken: silent while the profile is created, then the
+    // record store's box where the file is first used; the lookups stop there.
+    void brokenReferenceFile_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<bool>("broken"); // else missing
+        QTest::addColumn<QStringList>("boxes");
+        QTest::addColumn<bool>("result");
+        QTest::addColumn<int>("filled");
+        const QString find = s("cXMLHandler.Find");
+        QTest::newRow("no KUA years")
+            << s("KUAYears.xml") << false << QStringList{find, find} << false << 0;
+        QTest::newRow("broken KUA years")
+            << s("KUAYears.xml") << true << QStringList{find, find} << false << 0;
+        QTest::newRow("no directions")
+            << s("Directions.xml") << false << QStringList{find} << true << 0;
+        QTest::newRow("broken personal directions")
+            << s("PersonalDirections.xml") << true << QStringList{s("cXMLHandler.AdvFind")} << true
+            << 1;
+        QTest::newRow("no elements")
+            << s("Elements.xml") << false << QStringList{find} << true << 2;
+        QTest::newRow("no colours") << s("Colors.xml") << false << QStringList{find} << true << 3;
+        QTest::newRow("no symbols") << s("Symbols.xml") << false << QStringList{find} << true << 4;
+        QTest::newRow("no times of day")
+            << s("TimeOfDay.xml") << false << QStringList{find} << true << 5;
+        QTest::newRow("no trigrams") << s("Trigrams.xml") << true << QStringList{find} << true << 6;
+        QTest::newRow("no animals") << s("Animals.xml") << false << QStringList{find} << true << 7;
+    }
+
+    void brokenReferenceFile()
+    {
+        QFETCH(QString, file);
+        QFETCH(bool, broken);
+        QFETCH(QStringList, boxes);
+        QFETCH(bool, result);
+        QFETCH(int, filled);
+        TestEnvironment env;
+        if (broken)
+            env.write(file, "<xml><s:Schema/><rs:data><z:row");
+        else
+            QVERIFY(QFile::remove(env.file(file)));
+        const auto files = snapshot(env);
+        ScriptedBoxes shown;
+        cProfile p;
+        QCOMPARE(shown.count(), 0);
+        for (int i = 0; i < boxes.size(); ++i)
+            shown.answer(platform::vbOK);
+        QString error;
+        QCOMPARE(p.CalculateKUA(error, s("6/1/1980"), s("M")), result);
+        QStringList titles;
+        for (const ShownBox& b : shown.shown())
+            titles << b.title;
+        QCOMPARE(titles, boxes);
+        QCOMPARE(detailsFilled(p), filled);
+        if (!result)
+            QCOMPARE(error, s("Invalid Birthdate"));
+        else
+            QCOMPARE(p.KUANUMBER, 2);
+        QCOMPARE(snapshot(env), files);
+    }
+
+    void missingProfilesFile()
+    {
+        TestEnvironment env;
+        QVERIFY(QFile::remove(env.file(s("Profiles.xml"))));
+        const auto files = snapshot(env);
+        ScriptedBoxes boxes;
+        cProfile p;
+        QCOMPARE(boxes.count(), 0);
+        QVERIFY(p.LoadProfiles());
+        QCOMPARE(boxes.count(), 0);
+        boxes.answer(platform::vbOK);
+        QVERIFY(!p.GetProfile(s("1")));
+        QCOMPARE(boxes.last().title, s("cXMLHandler.Find"));
+        QString error;
+        QVERIFY(p.CalculateKUA(error, s("6/1/1980"), s("M")));
+        boxes.answer(platform::vbOK);
+        QVERIFY(!p.InsertProfile());
+        QCOMPARE(boxes.last().title, s("cXMLHandler.Get Max"));
+        QCOMPARE(boxes.count(), 2);
+        QCOMPARE(p.PROFILEID, 0);
+        QCOMPARE(snapshot(env), files);
+        QVERIFY(!QFile::exists(env.file(s("Profiles.xml"))));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestProfile)
+#include "tst_profile.moc"
