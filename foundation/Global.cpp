@@ -9,18 +9,39 @@
 #include <QGuiApplication>
 #include <clocale>
 
+namespace {
+
+// Shows the arrow while it lives and then gives back whatever pointer was showing, also when the
+// box could not be shown.
+class ArrowPointer {
+public:
+    ArrowPointer()
+        : m_gui(qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr)
+    {
+        if (m_gui)
+            QGuiApplication::setOverrideCursor(QCursor(Qt::ArrowCursor));
+    }
+    ~ArrowPointer()
+    {
+        if (m_gui)
+            QGuiApplication::restoreOverrideCursor();
+    }
+    ArrowPointer(const ArrowPointer&) = delete;
+    ArrowPointer& operator=(const ArrowPointer&) = delete;
+
+private:
+    bool m_gui;
+};
+
+} // namespace
+
 void ReportError(const QString& label, int number, const QString& description)
 {
     try {
-        const bool gui = qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr;
-        if (gui)
-            QGuiApplication::setOverrideCursor(QCursor(Qt::ArrowCursor));
-        const QString message =
-            label + QStringLiteral("\r\n") + QString::number(number) + QLatin1Char('-') +
-            description;
+        const ArrowPointer arrow;
+        const QString message = label + QStringLiteral("\r\n") + QString::number(number) +
+                                QLatin1Char('-') + description;
         platform::MsgBox(message, platform::vbCritical + platform::vbOKOnly, label);
-        if (gui)
-            QGuiApplication::restoreOverrideCursor();
     } catch (...) {
     }
 }
@@ -28,25 +49,20 @@ void ReportError(const QString& label, int number, const QString& description)
 QString GetRegionalSetting(qint32 item)
 {
     return Guarded(QStringLiteral("Global.GetRegionalSetting"), QString(), [&] {
-        // Qt has already adopted the user's locale; make sure the monetary and numeric
-        // categories follow it too before reading them.
-        std::setlocale(LC_MONETARY, "");
-        std::setlocale(LC_NUMERIC, "");
+        // The C library's locale is the user's: the application object adopts it from the
+        // environment at start. It is read here, never changed.
         const lconv* lc = std::localeconv();
-        QString value;
+        const char* value = nullptr;
         if (item == 22)
-            value = QString::fromLocal8Bit(lc->mon_decimal_point);
+            value = lc->mon_decimal_point;
         else if (item == 14)
-            value = QString::fromLocal8Bit(lc->decimal_point);
-        else {
-            std::setlocale(LC_NUMERIC, "C");
+            value = lc->decimal_point;
+        else
             return QString(QChar(0));
-        }
-        // Number parsing elsewhere in the C library must keep the "C" numeric rules.
-        std::setlocale(LC_NUMERIC, "C");
-        if (value.isEmpty())
-            value = QStringLiteral(".");
-        return value;
+        // The "C" locale has no monetary mark at all; the program's mark is then the point.
+        if (!value || !*value)
+            return QStringLiteral(".");
+        return QString::fromLocal8Bit(value);
     });
 }
 

@@ -52,8 +52,9 @@ template <class F> void IgnoreErrors(F&& body)
     }
 }
 
-// A locale item of the user's locale: 22 the monetary decimal separator, 14 the decimal
-// separator ("." when the locale gives none); an item the platform does not know gives a text of
+// A locale item of the user's locale, read from the C library's current locale (which the
+// application object takes from the environment at start): 22 the monetary decimal separator, 14
+// the decimal separator, "." when the locale gives none; an item it does not know gives a text of
 // one NUL character.
 QString GetRegionalSetting(qint32 item);
 

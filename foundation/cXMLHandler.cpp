@@ -182,8 +182,11 @@ bool cXMLHandler::LoadDocument(const std::optional<QString>& vFilename)
         if (file.error() != QFileDevice::NoError)
             return false;
         if (!Dom->load_buffer(bytes.constData(), size_t(bytes.size()), pugi::parse_default,
-                              pugi::encoding_auto))
+                              pugi::encoding_auto)) {
+            // pugixml keeps what it parsed before the fault; a file that is not whole is empty.
+            Dom->reset();
             return false;
+        }
 
         const pugi::xml_node root = Dom->document_element();
         SchemaNode = root.first_child();
