@@ -1,0 +1,41 @@
+#pragma once
+// The main window's picture lists. Each list holds one picture per key, drawn from the program's
+// SVG artwork (resource ":/pictures/<folder>/<key>"); the trigram list is used by position 1 to 8.
+// Asking for a key the list does not hold, or a position outside it, raises VbError: a picture
+// that is missing is an error of the caller, never an empty picture.
+
+#include <QIcon>
+#include <QString>
+#include <QStringList>
+
+class ImageList
+{
+public:
+    ImageList(QString name, QString folder, QStringList keys);
+
+    const QString& name() const { return m_name; }
+    const QStringList& keys() const { return m_keys; }
+    int count() const { return int(m_keys.size()); }
+
+    // True when the list holds a picture of that key (exact, letter case counts).
+    bool hasKey(const QString& key) const;
+    // The picture of that key; throws VbError when there is none.
+    QIcon picture(const QString& key) const;
+    // The picture at position 1 .. count(); throws VbError(ErrSubscriptOutOfRange) outside.
+    QIcon pictureAt(qint32 position) const;
+
+private:
+    QString resourceOf(const QString& key) const;
+    QString m_name;
+    QString m_folder;
+    QStringList m_keys;
+};
+
+const ImageList& ilDirections();
+const ImageList& ilAnimals();
+const ImageList& ilColors();
+const ImageList& ilSymbols();
+const ImageList& ilElements();
+const ImageList& ilTODs();
+const ImageList& ilTrigrams();
+const ImageList& imlNavBar();

@@ -1,0 +1,25 @@
+#include "ProfileNameCombo.h"
+
+#include <QLineEdit>
+
+ProfileNameCombo::ProfileNameCombo(QWidget* parent) : platform::ItemDataComboBox(parent)
+{
+    setEditable(true);
+    // Typed text renames the profile on show: it must never become an entry of its own, nor be
+    // completed into another profile's name.
+    setInsertPolicy(QComboBox::NoInsert);
+    setCompleter(nullptr);
+    connect(lineEdit(), &QLineEdit::textEdited, this, [this](const QString&) { emit Change(); });
+}
+
+void ProfileNameCombo::setText(const QString& text)
+{
+    setEditText(text);
+    emit Change();
+}
+
+void ProfileNameCombo::showPopup()
+{
+    emit DropDown();
+    platform::ItemDataComboBox::showPopup();
+}

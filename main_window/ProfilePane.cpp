@@ -1,0 +1,256 @@
+// The controls of the profile pane and their places: the name, birth date, KUA number and gender
+// on the left with the pane's buttons, the summary tabs on the right.
+
+#include "ElasticPanel.h"
+#include "ProfileNameCombo.h"
+#include "frmView.h"
+
+#include <QButtonGroup>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollArea>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace
+{
+
+QLabel* label(QWidget* parent, const char* name, const QString& text)
+{
+    auto* l = new QLabel(text, parent);
+    l->setObjectName(QString::fromLatin1(name));
+    return l;
+}
+
+QPushButton* button(QWidget* parent, const char* name, const QString& caption, const QString& tip)
+{
+    auto* b = new QPushButton(caption, parent);
+    b->setObjectName(QString::fromLatin1(name));
+    b->setToolTip(tip);
+    return b;
+}
+
+// A long text that wraps and scrolls when it does not fit.
+QScrollArea* scrolled(QLabel* text, QWidget* parent)
+{
+    text->setWordWrap(true);
+    text->setTextFormat(Qt::PlainText);
+    text->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    text->setMargin(6);
+    text->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    auto* area = new QScrollArea(parent);
+    area->setWidgetResizable(true);
+    area->setFrameShape(QFrame::NoFrame);
+    area->setWidget(text);
+    return area;
+}
+
+QLabel* heading(QWidget* parent, const QString& text)
+{
+    auto* l = new QLabel(text, parent);
+    QFont f = l->font();
+    f.setBold(true);
+    l->setFont(f);
+    return l;
+}
+
+} // namespace
+
+void frmView::buildProfilePane(QWidget* pane)
+{
+    auto* outer = new QVBoxLayout(pane);
+    vsTopProfile = new ElasticPanel(ElasticPanel::Kind::Title, pane);
+    vsTopProfile->setObjectName(QStringLiteral("vsTopProfile"));
+    vsTopProfile->setBackgroundRole(QPalette::AlternateBase);
+    outer->addWidget(vsTopProfile);
+
+    auto* body = new QHBoxLayout();
+    outer->addLayout(body, 1);
+
+    auto* form = new QWidget(pane);
+    form->setObjectName(QStringLiteral("fraProfileFields"));
+    form->setMinimumWidth(330);
+    form->setMaximumWidth(420);
+    auto* grid = new QGridLayout(form);
+    grid->setContentsMargins(0, 0, 8, 0);
+
+    grid->addWidget(label(form, "lblName", QStringLiteral("Enter Your Name:")), 0, 0);
+    cboProfileName = new ProfileNameCombo(form);
+    cboProfileName->setObjectName(QStringLiteral("cboProfileName"));
+    cboProfileName->setToolTip(QStringLiteral("Select a Profile from the List"));
+    txtProfileName = new QLineEdit(form);
+    txtProfileName->setObjectName(QStringLiteral("txtProfileName"));
+    txtProfileName->setToolTip(QStringLiteral("Enter a Name for the Profile"));
+    txtProfileName->hide();
+    // Both lie in the same place; the pane's mode shows one of them.
+    grid->addWidget(cboProfileName, 0, 1, 1, 2);
+    grid->addWidget(txtProfileName, 0, 1, 1, 2);
+
+    grid->addWidget(label(form, "lblBirthdate", QStringLiteral("Enter Your Birthdate:")), 1, 0);
+    txtBirthDate = new QLineEdit(form);
+    txtBirthDate->setObjectName(QStringLiteral("txtBirthDate"));
+    txtBirthDate->setToolTip(
+        QStringLiteral("Enter your birthdate using the Western Calendar Years."));
+    grid->addWidget(txtBirthDate, 1, 1);
+    cmdDate = button(form, "cmdDate", QStringLiteral("..."), QString());
+    cmdDate->setAccessibleName(QStringLiteral("Pick the birthdate"));
+    cmdDate->setMaximumWidth(cmdDate->fontMetrics().horizontalAdvance(QStringLiteral("....")) + 16);
+    grid->addWidget(cmdDate, 1, 2);
+
+    grid->addWidget(label(form, "lbl9Ki", QStringLiteral("9 Ki (KUA) Number:")), 2, 0);
+    txt9Ki = new QLineEdit(form);
+    txt9Ki->setObjectName(QStringLiteral("txt9Ki"));
+    txt9Ki->setToolTip(QStringLiteral("Used to determine your Element and Directions"));
+    txt9Ki->setMaximumWidth(txt9Ki->fontMetrics().horizontalAdvance(QStringLiteral("0000")) + 16);
+    grid->addWidget(txt9Ki, 2, 1, Qt::AlignLeft);
+
+    auto* gender = new QHBoxLayout();
+    optFemale = new QRadioButton(QStringLiteral("&Female"), form);
+    optFemale->setObjectName(QStringLiteral("optFemale"));
+    optFemale->setToolTip(QStringLiteral("Used for KUA number calculations"));
+    optMale = new QRadioButton(QStringLiteral("&Male"), form);
+    optMale->setObjectName(QStringLiteral("optMale"));
+    optMale->setToolTip(QStringLiteral("Used for KUA number calculations"));
+    m_gender = new QButtonGroup(form);
+    m_gender->addButton(optFemale);
+    m_gender->addButton(optMale);
+    gender->addWidget(optFemale);
+    gender->addWidget(optMale);
+    gender->addStretch(1);
+    grid->addLayout(gender, 3, 1, 1, 2);
+
+    lblAdjBirthYear = label(form, "lblAdjBirthYear", QString());
+    lblAdjBirthYear->setToolTip(QStringLiteral("The Chinese calendar begins in early February"));
+    grid->addWidget(lblAdjBirthYear, 4, 0, 1, 3);
+
+    auto* info =
+        label(form, "lblInfo",
+              QStringLiteral("To personalize your feng shui recommendations, calculate your KUA or "
+                             "9 Ki number.  Enter the date of your birth (using the western "
+                             "calendar), and your gender. Click Calculate when ready.   Or, if you "
+                             "know your 9 Ki number you may enter it in the space provided.  When "
+                             "finished Click Save to save the profile."));
+    info->setWordWrap(true);
+    info->setTextFormat(Qt::PlainText);
+    info->setFrameShape(QFrame::StyledPanel);
+    info->setMargin(6);
+    grid->addWidget(info, 5, 0, 1, 3);
+
+    auto* buttons = new QGridLayout();
+    cmdCalcProfile = button(form, "cmdCalcProfile", QStringLiteral("C&alculate"),
+                            QStringLiteral("Click Calculate to Calculate your KUA number"));
+    cmdNewProfile = button(form, "cmdNewProfile", QStringLiteral("&New"),
+                           QStringLiteral("Click New to create a New Profile"));
+    cmdSaveProfile = button(form, "cmdSaveProfile", QStringLiteral("&Save"),
+                            QStringLiteral("Click Save to Save the changes to this profile"));
+    cmdDelProfile = button(form, "cmdDelProfile", QStringLiteral("&Delete"),
+                           QStringLiteral("Click Delete to delete this Profile"));
+    buttons->addWidget(cmdCalcProfile, 0, 0);
+    buttons->addWidget(cmdSaveProfile, 0, 1);
+    buttons->addWidget(cmdNewProfile, 1, 0);
+    buttons->addWidget(cmdDelProfile, 1, 1);
+    grid->addLayout(buttons, 6, 0, 1, 3);
+    grid->setRowStretch(7, 1);
+    grid->setColumnStretch(1, 1);
+    body->addWidget(form);
+
+    tabProfile = new QTabWidget(pane);
+    tabProfile->setObjectName(QStringLiteral("tabProfile"));
+    tabProfile->addTab(buildSummaryTab(), QStringLiteral("Summary"));
+    tabProfile->addTab(buildDirectionsTab(), QStringLiteral("Directions"));
+    tabProfile->addTab(buildElementsTab(), QStringLiteral("Elements"));
+    body->addWidget(tabProfile, 1);
+
+    connect(cboProfileName, &ProfileNameCombo::Change, this, &frmView::cboProfileName_Change);
+    connect(cboProfileName, &ProfileNameCombo::Click, this, &frmView::cboProfileName_Click);
+    connect(cboProfileName, &ProfileNameCombo::DropDown, this, &frmView::cboProfileName_DropDown);
+    connect(txtProfileName, &QLineEdit::textChanged, this, &frmView::txtProfileName_Change);
+    connect(txtBirthDate, &QLineEdit::textChanged, this, &frmView::txtBirthDate_Change);
+    connect(txt9Ki, &QLineEdit::textChanged, this, &frmView::txt9Ki_Change);
+    // An option button's Click is its turning on, by the user or from code.
+    connect(optFemale, &QRadioButton::toggled, this, [this](bool on) {
+        if (on)
+            optFemale_Click();
+    });
+    connect(optMale, &QRadioButton::toggled, this, [this](bool on) {
+        if (on)
+            optMale_Click();
+    });
+    connect(cmdCalcProfile, &QPushButton::clicked, this, &frmView::cmdCalcProfile_Click);
+    connect(cmdDate, &QPushButton::clicked, this, &frmView::cmdDate_Click);
+    connect(cmdNewProfile, &QPushButton::clicked, this, &frmView::cmdNewProfile_Click);
+    connect(cmdSaveProfile, &QPushButton::clicked, this, &frmView::cmdSaveProfile_Click);
+    connect(cmdDelProfile, &QPushButton::clicked, this, &frmView::cmdDelProfile_Click);
+
+    setProfileSelectMode();
+}
+
+ElasticPanel* frmView::summaryPanel(const QString& name, QWidget* parent)
+{
+    auto* panel = new ElasticPanel(ElasticPanel::Kind::Picture, parent);
+    panel->setObjectName(name);
+    panel->captionLabel()->setObjectName(name + QStringLiteral("_Caption"));
+    panel->pictureLabel()->setObjectName(name + QStringLiteral("_Picture"));
+    return panel;
+}
+
+QWidget* frmView::buildSummaryTab()
+{
+    auto* page = new QWidget();
+    auto* layout = new QVBoxLayout(page);
+    auto* grid = new QGridLayout();
+    grid->addWidget(summaryPanel(QStringLiteral("vsPrimaryDirection"), page), 0, 0);
+    grid->addWidget(summaryPanel(QStringLiteral("vsTrigram"), page), 0, 1);
+    auto* animal = summaryPanel(QStringLiteral("vsAnimal"), page);
+    animal->setToolTip(QStringLiteral("Animal Sign for the Year (adjusted) you were born"));
+    grid->addWidget(animal, 1, 0);
+    grid->addWidget(summaryPanel(QStringLiteral("vsSymbol"), page), 1, 1);
+    grid->addWidget(summaryPanel(QStringLiteral("vsTOD"), page), 2, 0);
+    grid->setColumnStretch(0, 1);
+    grid->setColumnStretch(1, 1);
+    layout->addLayout(grid);
+    lblSummary = new QLabel(page);
+    lblSummary->setObjectName(QStringLiteral("lblSummary"));
+    layout->addWidget(scrolled(lblSummary, page), 1);
+    return page;
+}
+
+QWidget* frmView::buildDirectionsTab()
+{
+    auto* page = new QWidget();
+    auto* layout = new QHBoxLayout(page);
+    auto column = [&](const QString& title, const QStringList& names) {
+        auto* box = new QVBoxLayout();
+        box->addWidget(heading(page, title));
+        for (const QString& n : names)
+            box->addWidget(summaryPanel(n, page));
+        box->addStretch(1);
+        layout->addLayout(box, 1);
+    };
+    column(QStringLiteral("Auspicious Directions:"),
+           {QStringLiteral("vsSuccessDirection"), QStringLiteral("vsHealthDirection"),
+            QStringLiteral("vsRomanceDirection"), QStringLiteral("vsDevelopmentDirection")});
+    column(QStringLiteral("Inauspicious Directions:"),
+           {QStringLiteral("vsBadLuckDirection"), QStringLiteral("vsObstacleDirection"),
+            QStringLiteral("vsIllnessDirection"), QStringLiteral("vsDestructionDirection")});
+    return page;
+}
+
+QWidget* frmView::buildElementsTab()
+{
+    auto* page = new QWidget();
+    auto* layout = new QVBoxLayout(page);
+    auto* row = new QHBoxLayout();
+    row->addWidget(summaryPanel(QStringLiteral("vsElement"), page), 1);
+    row->addWidget(summaryPanel(QStringLiteral("vsColor"), page), 1);
+    layout->addLayout(row);
+    lblElementDescription = new QLabel(page);
+    lblElementDescription->setObjectName(QStringLiteral("lblElementDescription"));
+    layout->addWidget(scrolled(lblElementDescription, page), 1);
+    return page;
+}

@@ -1,0 +1,320 @@
+#include "frmView.h"
+
+#include "ImageLists.h"
+#include "ProfileNameCombo.h"
+#include "StatusInfo.h"
+#include "foundation/Global.h"
+#include "foundation/ModuleState.h"
+#include "foundation/ui/FormSettings.h"
+#include "home/HomeHooks.h"
+#include "home/cLocation.h"
+#include "profile/ProfileHooks.h"
+#include "profile/cProfile.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QCloseEvent>
+#include <QMenuBar>
+#include <QStackedWidget>
+#include <QToolBar>
+#include <QToolButton>
+
+frmView* frmView::s_current = nullptr;
+
+frmView& frmView::Instance()
+{
+    if (s_current)
+        return *s_current;
+    InstallMainWindowHooks();
+    auto* view = new frmView();
+    // Loading may hand over to CreateProfile / CreateLocation, which come back here and must find
+    // this window, not make another.
+    view->Form_Load();
+    return *view;
+}
+
+frmView* frmView::Current()
+{
+    return s_current;
+}
+
+frmView::frmView()
+{
+    s_current = this;
+    setObjectName(QStringLiteral("frmView"));
+    setWindowTitle(QStringLiteral("Feng Shui"));
+    buildFrame();
+    resize(1024, 760);
+}
+
+frmView::~frmView()
+{
+    if (s_current == this)
+        s_current = nullptr;
+}
+
+void frmView::buildFrame()
+{
+    buildMenus();
+    buildNavigation();
+
+    m_panes = new QStackedWidget(this);
+    m_panes->setObjectName(QStringLiteral("vsPanes"));
+    vsMainProfile = new QWidget(m_panes);
+    vsMainProfile->setObjectName(QStringLiteral("vsMainProfile"));
+    vsMainLocation = new QWidget(m_panes);
+    vsMainLocation->setObjectName(QStringLiteral("vsMainLocation"));
+    m_panes->addWidget(vsMainProfile);
+    m_panes->addWidget(vsMainLocation);
+    setCentralWidget(m_panes);
+    buildProfilePane(vsMainProfile);
+    buildLocationPane(vsMainLocation);
+
+    sbInfo = new StatusInfo(this);
+    setStatusBar(sbInfo);
+}
+
+void frmView::buildNavigation()
+{
+    cbrNavigation = new QToolBar(this);
+    cbrNavigation->setObjectName(QStringLiteral("cbrNavigation"));
+    cbrNavigation->setMovable(false);
+    cbrNavigation->setFloatable(false);
+    cbrNavigation->toggleViewAction()->setEnabled(false);
+    addToolBar(Qt::TopToolBarArea, cbrNavigation);
+
+    tlbNavigation = new QToolBar(cbrNavigation);
+    tlbNavigation->setObjectName(QStringLiteral("tlbNavigation"));
+    tlbNavigation->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    tlbNavigation->setIconSize(QSize(32, 32));
+    cbrNavigation->addWidget(tlbNavigation);
+
+    auto* group = new QActionGroup(tlbNavigation);
+    group->setExclusive(true);
+    struct Button {
+        QAction** action;
+        const char* caption;
+        const char* key;
+        const char* description;
+        const char* tip;
+        const char* picture;
+    };
+    const Button buttons[] = {
+        {&btnProfiles, "Profiles", "PROFILE", "Choose a profile",
+         "Click to choose or edit a profile", "Profiles"},
+        {&btnLocations, "Locations", "LOCATION", "Choose or edit locations",
+         "Click to choose or edit a location", "Locations"},
+    };
+    for (const Button& b : buttons) {
+        auto* action = new QAction(QString::fromLatin1(b.caption), group);
+        action->setObjectName(QStringLiteral("tlbNavigation_") + QString::fromLatin1(b.key));
+        action->setData(QString::fromLatin1(b.key));
+        action->setCheckable(true);
+        action->setStatusTip(QString::fromLatin1(b.description));
+        action->setToolTip(QString::fromLatin1(b.tip));
+        action->setIcon(imlNavBar().picture(QString::fromLatin1(b.picture)));
+        tlbNavigation->addAction(action);
+        if (QWidget* w = tlbNavigation->widgetForAction(action)) {
+            w->setObjectName(QStringLiteral("tlbNavigation_") + QString::fromLatin1(b.key) +
+                             QStringLiteral("_Button"));
+            w->setAccessibleName(action->text());
+            w->setAccessibleDescription(QString::fromLatin1(b.description));
+        }
+        *b.action = action;
+    }
+    connect(tlbNavigation, &QToolBar::actionTriggered, this, &frmView::tlbNavigation_ButtonClick);
+}
+
+void frmView::buildMenus()
+{
+    QMenuBar* bar = menuBar();
+    auto menu = [&](QMenu*& out, const char* name, const char* caption) {
+        out = bar->addMenu(QString::fromUtf8(caption));
+        out->setObjectName(QString::fromLatin1(name));
+        out->menuAction()->setObjectName(QString::fromLatin1(name) + QStringLiteral("_Action"));
+    };
+    auto entry = [&](QMenu* in, QAction** out, const char* name, const char* caption) {
+        QAction* a = in->addAction(QString::fromUtf8(caption));
+        a->setObjectName(QString::fromLatin1(name));
+        if (out)
+            *out = a;
+        return a;
+    };
+
+    menu(mnuFile, "mnuFile", "&File");
+    entry(mnuFile, &mnuFileExit, "mnuFileExit", "E&xit");
+    connect(mnuFileExit, &QAction::triggered, this, &frmView::mnuFileExit_Click);
+
+    menu(mnuProfiles, "mnuProfiles", "&Profiles");
+    entry(mnuProfiles, &mnuProfilesNew, "mnuProfilesNew", "&New Profile");
+    entry(mnuProfiles, &mnuProfilesSave, "mnuProfilesSave", "&Save Profile");
+    entry(mnuProfiles, &mnuProfilesDelete, "mnuProfilesDelete", "&Delete Profile");
+    mnuProfiles->addSeparator();
+    entry(mnuProfiles, &mnuProfilesCalcKUA, "mnuProfilesCalcKUA", "&Calculate KUA");
+    connect(mnuProfilesNew, &QAction::triggered, this, &frmView::mnuProfilesNew_Click);
+    connect(mnuProfilesSave, &QAction::triggered, this, &frmView::mnuProfilesSave_Click);
+    connect(mnuProfilesDelete, &QAction::triggered, this, &frmView::mnuProfilesDelete_Click);
+    connect(mnuProfilesCalcKUA, &QAction::triggered, this, &frmView::mnuProfilesCalcKUA_Click);
+
+    // The location pane's entries; the pane that acts on them comes with the location pane.
+    menu(mnuLocations, "mnuLocations", "&Locations");
+    entry(mnuLocations, nullptr, "mnuLocationsNew", "&New Location");
+    entry(mnuLocations, nullptr, "mnuLocationsSave", "&Save Location");
+    entry(mnuLocations, nullptr, "mnuLocationsDelete", "&Delete Location");
+    mnuLocations->addSeparator();
+    entry(mnuLocations, nullptr, "mnuLocationsDirections", "Set Directions...");
+    mnuLocations->addSeparator();
+    entry(mnuLocations, nullptr, "mnuLocationsNewFloor", "New Floor");
+    entry(mnuLocations, nullptr, "mnuLocationsRenameFloor", "Rename Floor...");
+    entry(mnuLocations, nullptr, "mnuLocationsDeleteFloor", "Delete Floor");
+    mnuLocations->addSeparator();
+    entry(mnuLocations, nullptr, "mnuLocationsOpenRoom", "Open Room...");
+    entry(mnuLocations, nullptr, "mnuLocationsNewRoom", "New Room...");
+    entry(mnuLocations, nullptr, "mnuLocationsDeleteRoom", "Delete Room");
+
+    menu(mnuAdvice, "mnuAdvice", "&Advice");
+    entry(mnuAdvice, &mnuAdviceMoving, "mnuAdviceMoving", "On &Moving...");
+    entry(mnuAdvice, &mnuAdviceRenovations, "mnuAdviceRenovations", "On Re&novations...");
+    entry(mnuAdvice, &mnuAdviceNineKi, "mnuAdviceNineKi", "On Nine &Ki Chart...");
+    entry(mnuAdvice, &mnuAdviceRooms, "mnuAdviceRooms", "On &Rooms...");
+    entry(mnuAdvice, &mnuAdviceElement, "mnuAdviceElement", "On &Elements...");
+    entry(mnuAdvice, &mnuAdviceProfile, "mnuAdviceProfile", "On &Profiles...");
+    connect(mnuAdviceElement, &QAction::triggered, this, &frmView::mnuAdviceElement_Click);
+    connect(mnuAdviceProfile, &QAction::triggered, this, &frmView::mnuAdviceProfile_Click);
+
+    menu(mnuHelp, "mnuHelp", "&Help");
+    entry(mnuHelp, nullptr, "mnuHelpFaqs", "&FAQs");
+    entry(mnuHelp, nullptr, "mnuHelpSupport", "&Support");
+    entry(mnuHelp, nullptr, "mnuAbout", "&About...");
+}
+
+void frmView::Form_Load()
+{
+    GuardedVoid(QStringLiteral("frmView.Form_Load"), [&] {
+        GetFormSettings(*this);
+
+        if (!CurrentLocation) {
+            CurrentLocation = new cLocation();
+            CurrentLocation->LoadLocations();
+            CurrentLocation->LoadFloors();
+            CurrentLocation->LoadRooms();
+            CurrentLocation->CreateLocation();
+            setStatusPanel(QStringLiteral("Location"), QString());
+        } else {
+            FillLocations();
+            if (CurrentLocation->LocationID > -1) {
+                OpenLocation(QString::number(CurrentLocation->LocationID));
+                setStatusPanel(QStringLiteral("Location"), CurrentLocation->DESCRIPTION);
+            } else if (cboLocation->count() > 0) {
+                cboLocation->setListIndex(0);
+            } else {
+                CurrentLocation->CreateLocation();
+            }
+        }
+
+        // A record not found keeps the id 0, which is opened here: the first start begins a new
+        // profile even when profiles are stored.
+        if (!CurrentProfile) {
+            CurrentProfile = new cProfile();
+            CurrentProfile->CreateProfile();
+            setStatusPanel(QStringLiteral("Profile"), QString());
+        } else {
+            FillProfiles();
+            if (CurrentProfile->PROFILEID > -1) {
+                OpenProfile(QString::number(CurrentProfile->PROFILEID));
+                setStatusPanel(QStringLiteral("Profile"), CurrentProfile->PROFILENAME);
+            } else if (cboProfileName->count() > 0) {
+                cboProfileName->setListIndex(0);
+            } else {
+                CurrentProfile->CreateProfile();
+                setStatusPanel(QStringLiteral("Profile"), QString());
+            }
+        }
+
+        CurrentView = QStringLiteral("PROFILE");
+        showPane(CurrentView);
+    });
+}
+
+void frmView::closeEvent(QCloseEvent* event)
+{
+    Form_Unload();
+    event->accept();
+}
+
+void frmView::Form_Unload()
+{
+    IgnoreErrors([&] { SaveFormSettings(*this); });
+}
+
+void frmView::mnuFileExit_Click()
+{
+    IgnoreErrors([&] { close(); });
+}
+
+void frmView::tlbNavigation_ButtonClick(QAction* button)
+{
+    GuardedVoid(QStringLiteral("frmView.tlbNavigation_ButtonClick"), [&] {
+        const QString key = button ? button->data().toString() : QString();
+        if (key == QLatin1String("PROFILE")) {
+            CurrentView = QStringLiteral("PROFILE");
+            if (!CurrentProfile) {
+                CurrentProfile = new cProfile();
+                CurrentProfile->CreateProfile();
+            } else if (CurrentProfile->PROFILEID > 0) {
+                // Reopens the stored profile: unsaved edits are dropped without a question.
+                OpenProfile(QString::number(CurrentProfile->PROFILEID));
+                setStatusPanel(QStringLiteral("Profile"), CurrentProfile->PROFILENAME);
+            } else if (cboProfileName->count() > 0) {
+                cboProfileName->setListIndex(0);
+            } else {
+                CurrentProfile->CreateProfile();
+            }
+            showPane(CurrentView);
+        } else if (key == QLatin1String("LOCATION")) {
+            CurrentView = QStringLiteral("LOCATION");
+            if (!CurrentLocation) {
+                CurrentLocation = new cLocation();
+                CurrentLocation->LoadLocations();
+                CurrentLocation->LoadFloors();
+                CurrentLocation->LoadRooms();
+                CurrentLocation->CreateLocation();
+            } else if (CurrentLocation->LocationID > 0) {
+                OpenLocation(QString::number(CurrentLocation->LocationID));
+                setStatusPanel(QStringLiteral("Location"), CurrentLocation->DESCRIPTION);
+            } else if (cboLocation->count() > 0) {
+                cboLocation->setListIndex(0);
+            } else {
+                CurrentLocation->CreateLocation();
+            }
+            showPane(CurrentView);
+        }
+    });
+}
+
+void frmView::showPane(const QString& view)
+{
+    const bool profile = view == QLatin1String("PROFILE");
+    m_panes->setCurrentWidget(profile ? vsMainProfile : vsMainLocation);
+    mnuProfiles->menuAction()->setVisible(profile);
+    mnuLocations->menuAction()->setVisible(!profile);
+}
+
+void frmView::setStatusPanel(const QString& key, const QString& text)
+{
+    sbInfo->setPanelText(key, text);
+}
+
+void InstallMainWindowHooks()
+{
+    CreateProfileHook() = [] {
+        frmView& view = frmView::Instance();
+        view.show();
+        view.NewProfile();
+    };
+    home::CreateLocationHook() = [] {
+        frmView& view = frmView::Instance();
+        view.show();
+        view.NewLocation();
+    };
+}

@@ -1,0 +1,560 @@
+// The profile pane: picking, entering, calculating, saving and deleting profiles on the one record
+// CurrentProfile, which the pane edits in place.
+
+#include "ElasticPanel.h"
+#include "ProfileNameCombo.h"
+#include "StatusInfo.h"
+#include "frmView.h"
+
+#include "foundation/Global.h"
+#include "foundation/ModuleState.h"
+#include "foundation/RegistryKeys.h"
+#include "foundation/clsRegistry.h"
+#include "foundation/ui/clsCalendar.h"
+#include "platform/Dates.h"
+#include "platform/MessageBoxes.h"
+#include "profile/FengShui.h"
+#include "profile/cProfile.h"
+
+#include <QAction>
+#include <QButtonGroup>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <cmath>
+
+namespace
+{
+
+const QString Insert = QStringLiteral("INSERT");
+const QString Update = QStringLiteral("UPDATE");
+const QString CrLf = QStringLiteral("\r\n");
+const QString SaveQuestion =
+    QStringLiteral("Would you like to save the changes to this profile before proceeding?");
+
+// Sets a form flag for the length of a step and clears it afterwards, also after an error.
+class FlagOn
+{
+public:
+    explicit FlagOn(bool& flag) : m_flag(flag) { m_flag = true; }
+    ~FlagOn() { m_flag = false; }
+    FlagOn(const FlagOn&) = delete;
+    FlagOn& operator=(const FlagOn&) = delete;
+
+private:
+    bool& m_flag;
+};
+
+cProfile& profile()
+{
+    if (!CurrentProfile)
+        throw platform::VbError(platform::ErrObjectNotSet);
+    return *CurrentProfile;
+}
+
+// A text in the short date form when it is a date; any other text unchanged.
+QString shortDateText(const QString& text)
+{
+    const auto date = platform::parseDate(text);
+    return date ? platform::shortDate(*date) : text;
+}
+
+} // namespace
+
+// ---- Modes ---------------------------------------------------------------------------------
+
+void frmView::setProfileSaveEnabled(bool enabled)
+{
+    cmdSaveProfile->setEnabled(enabled);
+    mnuProfilesSave->setEnabled(enabled);
+}
+
+void frmView::setProfileSelectMode()
+{
+    m_profileEditMode = Update;
+    txtProfileName->hide();
+    cboProfileName->show();
+    setProfileSaveEnabled(false);
+    cmdNewProfile->setEnabled(true);
+    cmdNewProfile->show();
+    mnuProfilesNew->setEnabled(true);
+    for (QAction* a : {mnuAdviceMoving, mnuAdviceNineKi, mnuAdviceRenovations, mnuAdviceProfile})
+        a->setEnabled(true);
+    cmdDelProfile->setText(QStringLiteral("&Delete"));
+    cmdDelProfile->setToolTip(QStringLiteral("Click Delete to delete this Profile"));
+    cmdDelProfile->show();
+    mnuProfilesDelete->setEnabled(true);
+    refreshProfileCommands();
+}
+
+void frmView::setProfileNewMode()
+{
+    m_profileEditMode = Insert;
+    txtProfileName->show();
+    cboProfileName->hide();
+    setProfileSaveEnabled(true);
+    cmdNewProfile->setEnabled(false);
+    cmdNewProfile->hide();
+    mnuProfilesNew->setEnabled(false);
+    for (QAction* a : {mnuAdviceMoving, mnuAdviceNineKi, mnuAdviceRenovations, mnuAdviceProfile})
+        a->setEnabled(false);
+    cmdDelProfile->setText(QStringLiteral("Cancel"));
+    cmdDelProfile->setToolTip(QStringLiteral("Click Cancel to abandon the New Profile"));
+    cmdDelProfile->show();
+    mnuProfilesDelete->setEnabled(false);
+    refreshProfileCommands();
+}
+
+bool frmView::profileCanBeSaved() const
+{
+    return m_profileEditMode == Insert || m_profileOnShow;
+}
+
+// Calculate, Save and Delete act on the profile on show, or on the new one being entered. With
+// neither (select mode over an empty list) they are disabled rather than run into nothing.
+void frmView::refreshProfileCommands()
+{
+    const bool any = profileCanBeSaved();
+    cmdCalcProfile->setEnabled(any);
+    mnuProfilesCalcKUA->setEnabled(any);
+    if (!any) {
+        setProfileSaveEnabled(false);
+        cmdDelProfile->setEnabled(false);
+        mnuProfilesDelete->setEnabled(false);
+    } else {
+        cmdDelProfile->setEnabled(true);
+        if (m_profileEditMode == Update)
+            mnuProfilesDelete->setEnabled(true);
+    }
+}
+
+void frmView::markProfileDirty()
+{
+    if (!profileCanBeSaved())
+        return;
+    profile().IsDirty = true;
+    setProfileSaveEnabled(true);
+}
+
+void frmView::saveLastProfile(const QString& value)
+{
+    clsRegistry registry;
+    registry.SaveSetting(HKEY_CURRENT_USER, StartUpKey(), QStringLiteral("LastProfile"), value);
+}
+
+// ---- Public procedures ---------------------------------------------------------------------
+
+void frmView::FillProfiles()
+{
+    GuardedVoid(QStringLiteral("frmView.FillProfiles"), [&] {
+        const FlagOn filling(IsFilling);
+        cboProfileName->clear();
+        cXMLHandler* rows = profile().oXMLProfiles.get();
+        if (!rows)
+            throw platform::VbError(platform::ErrObjectNotSet);
+        // The list ends at the first row without a name.
+        bool more = rows->MoveFirst();
+        while (more) {
+            const QString name = rows->GetAttribute(QStringLiteral("PROFILENAME"));
+            if (name.isEmpty())
+                break;
+            cboProfileName->addItemWithData(name,
+                                            CLng(rows->GetAttribute(QStringLiteral("PROFILEID"))));
+            more = rows->MoveNext();
+        }
+    });
+}
+
+void frmView::NewProfile()
+{
+    GuardedVoid(QStringLiteral("frmView.New Profile"), [&] {
+        cProfile& p = profile();
+        SavedProfileID = p.PROFILEID;
+        EditMode = Insert;
+        p.IsDirty = true;
+        if (!btnProfiles->isChecked())
+            btnProfiles->setChecked(true);
+        setProfileNewMode();
+        ClearScreenProfile();
+    });
+}
+
+void frmView::OpenProfile(const std::optional<QString>& vProfile)
+{
+    GuardedVoid(QStringLiteral("frmView.Open Profile"), [&] {
+        EditMode = Update;
+        setProfileSelectMode();
+        ClearScreenProfile();
+        if (!vProfile) {
+            if (cboProfileName->count() > 0)
+                cboProfileName->setListIndex(0);
+            else
+                NewProfile();
+            return;
+        }
+        if (vProfile->isEmpty())
+            return;
+        const FlagOn filling(IsFilling);
+        if (profile().GetProfile(*vProfile)) {
+            m_profileOnShow = true;
+            refreshProfileCommands();
+            LoadScreenfromProfile();
+        } else {
+            NewProfile();
+        }
+    });
+}
+
+void frmView::ClearScreenProfile()
+{
+    GuardedVoid(QStringLiteral("frmView.ClearScreenProfile"), [&] {
+        const FlagOn loading(IsLoadingScreen);
+        m_profileOnShow = false;
+        refreshProfileCommands();
+        setStatusPanel(QStringLiteral("Profile"), QString());
+        vsTopProfile->setCaption(QString());
+        cboProfileName->setListIndex(-1);
+        cboProfileName->setText(QString());
+        txtProfileName->clear();
+        txtBirthDate->clear();
+        txt9Ki->clear();
+        lblAdjBirthYear->clear();
+        clearSummary();
+        m_gender->setExclusive(false);
+        optFemale->setChecked(false);
+        optMale->setChecked(false);
+        m_gender->setExclusive(true);
+    });
+}
+
+void frmView::LoadScreenfromProfile()
+{
+    GuardedVoid(QStringLiteral("frmView.LoadScreenfromProfile"), [&] {
+        const FlagOn loading(IsLoadingScreen);
+        const cProfile& p = profile();
+        QString title = p.PROFILENAME;
+        title.replace(QLatin1Char('&'), QStringLiteral("&&"));
+        vsTopProfile->setCaption(QStringLiteral("  ") + title);
+        cboProfileName->setText(p.PROFILENAME);
+        txtProfileName->setText(p.PROFILENAME);
+        txtBirthDate->setText(shortDateText(p.BIRTHDATE));
+        txt9Ki->setText(QString::number(p.KUANUMBER));
+        lblAdjBirthYear->setText(QStringLiteral("Adjusted Birth Year ") +
+                                 QString::number(p.ADJBIRTHYEAR));
+        showSummary();
+        if (p.GENDER == QLatin1String("F"))
+            optFemale->setChecked(true);
+        else
+            optMale->setChecked(true);
+    });
+}
+
+void frmView::LoadProfileFromScreen()
+{
+    GuardedVoid(QStringLiteral("frmView.LoadProfileFromScreen"), [&] {
+        cProfile& p = profile();
+        p.PROFILENAME =
+            cboProfileName->isHidden() ? txtProfileName->text() : cboProfileName->text();
+        p.BIRTHDATE = shortDateText(txtBirthDate->text());
+        p.ADJBIRTHYEAR = CalculateAdjustedYear(p.BIRTHDATE);
+        p.KUANUMBER = CLng(txt9Ki->text());
+        p.GENDER = optFemale->isChecked() ? QStringLiteral("F") : QStringLiteral("M");
+    });
+}
+
+// ---- Picker and fields ---------------------------------------------------------------------
+
+void frmView::cboProfileName_Click()
+{
+    GuardedVoid(QStringLiteral("frmView.cboProfileName_Click"), [&] {
+        if (IsFilling)
+            return;
+        const int index = cboProfileName->currentIndex();
+        if (index < 0)
+            return;
+        cProfile& p = profile();
+        const bool found = p.GetProfile(QString::number(cboProfileName->itemDataAt(index)));
+        // A stored profile on show is in select mode, whatever the pane was doing: otherwise the
+        // next Save would add it again as a new row.
+        if (m_profileEditMode == Insert)
+            setProfileSelectMode();
+        m_profileOnShow = found;
+        refreshProfileCommands();
+        LoadScreenfromProfile();
+        saveLastProfile(QString::number(p.PROFILEID));
+        setStatusPanel(QStringLiteral("Profile"), p.PROFILENAME);
+        setProfileSaveEnabled(false);
+    });
+}
+
+void frmView::cboProfileName_Change()
+{
+    GuardedVoid(QStringLiteral("frmView.cboProfileName_Change"), [&] {
+        if (IsLoadingScreen || IsFilling)
+            return;
+        markProfileDirty();
+    });
+}
+
+void frmView::txtProfileName_Change()
+{
+    IgnoreErrors([&] {
+        if (!IsLoadingScreen)
+            markProfileDirty();
+    });
+}
+
+void frmView::txtBirthDate_Change()
+{
+    IgnoreErrors([&] {
+        if (!IsLoadingScreen)
+            markProfileDirty();
+    });
+}
+
+void frmView::txt9Ki_Change()
+{
+    IgnoreErrors([&] {
+        if (!IsLoadingScreen)
+            markProfileDirty();
+    });
+}
+
+void frmView::optFemale_Click()
+{
+    IgnoreErrors([&] {
+        if (!IsLoadingScreen)
+            markProfileDirty();
+    });
+}
+
+void frmView::optMale_Click()
+{
+    IgnoreErrors([&] {
+        if (!IsLoadingScreen)
+            markProfileDirty();
+    });
+}
+
+void frmView::cboProfileName_DropDown()
+{
+    GuardedVoid(QStringLiteral("frmView.cboProfileName_DropDown"), [&] {
+        cProfile& p = profile();
+        if (!p.IsDirty)
+            return;
+        if (platform::MsgBox(SaveQuestion, platform::vbYesNo + platform::vbQuestion,
+                             QStringLiteral("Select Profile")) == platform::vbYes) {
+            saveProfile();
+            return;
+        }
+        // The record as held in memory, which may hold calculated values not yet stored.
+        LoadScreenfromProfile();
+        p.IsDirty = false;
+        setProfileSaveEnabled(false);
+    });
+}
+
+// ---- Commands ------------------------------------------------------------------------------
+
+void frmView::cmdCalcProfile_Click()
+{
+    GuardedVoid(QStringLiteral("frmView.cmdCalcProfile_Click"), [&] {
+        if (!profileCanBeSaved())
+            return;
+        cProfile& p = profile();
+        p.PROFILENAME =
+            m_profileEditMode == Insert ? txtProfileName->text() : cboProfileName->text();
+        const QString title = QStringLiteral("Calculate KUA Number");
+        if (!platform::isDate(txtBirthDate->text())) {
+            platform::MsgBox(QStringLiteral("You must enter a valid date in the Birthdate field "
+                                            "before calculating the KUA number."),
+                             platform::vbInformation, title);
+            txtBirthDate->setFocus();
+            return;
+        }
+        QString gender;
+        if (optFemale->isChecked())
+            gender = QStringLiteral("F");
+        else if (optMale->isChecked())
+            gender = QStringLiteral("M");
+        if (gender.isEmpty()) {
+            platform::MsgBox(QStringLiteral("You must select a gender of either Female or Male "
+                                            "before calculating the KUA number."),
+                             platform::vbInformation, title);
+            optFemale->setFocus();
+            return;
+        }
+        p.GENDER = gender;
+        const QString birthDate = platform::shortDate(platform::toDate(txtBirthDate->text()));
+        p.BIRTHDATE = birthDate;
+        QString error;
+        if (!p.CalculateKUA(error, birthDate, gender)) {
+            platform::MsgBox(QStringLiteral("An Error occured while trying to calculate the KUA "
+                                            "number. ") +
+                                 CrLf + error,
+                             platform::vbExclamation, title);
+            return;
+        }
+        p.IsDirty = true;
+        setProfileSaveEnabled(true);
+        LoadScreenfromProfile();
+    });
+}
+
+void frmView::cmdDate_Click()
+{
+    GuardedVoid(QStringLiteral("frmView.cmdDate_Click"), [&] {
+        const QString typed = txtBirthDate->text();
+        const QString start =
+            platform::isDate(typed) ? shortDateText(typed) : platform::shortDate(platform::today());
+        // The picker's place in twips: the window's frame corner plus the box's place in the
+        // window, and 700 down, so that it opens just below the box.
+        const QScreen* s = screen();
+        const double twipsX = s ? 1440.0 / s->logicalDotsPerInchX() : 15.0;
+        const double twipsY = s ? 1440.0 / s->logicalDotsPerInchY() : 15.0;
+        const QPoint box = txtBirthDate->mapTo(this, QPoint(0, 0));
+        const QRect frame = frameGeometry();
+        const qint32 x = qRound((frame.x() + box.x()) * twipsX);
+        const qint32 y = qRound((frame.y() + box.y()) * twipsY) + 700;
+        QVariant picked;
+        {
+            clsCalendar calendar;
+            picked = calendar.ShowCalendar(3, nullptr, x, y, start);
+        }
+        txtBirthDate->setText(picked.typeId() == QMetaType::QDate
+                                  ? platform::shortDate(picked.toDate())
+                                  : shortDateText(picked.toString()));
+    });
+}
+
+void frmView::mnuProfilesCalcKUA_Click()
+{
+    cmdCalcProfile_Click();
+}
+
+void frmView::cmdNewProfile_Click()
+{
+    newProfileAsked(QStringLiteral("frmView.cmdNewProfile_Click"));
+}
+
+void frmView::mnuProfilesNew_Click()
+{
+    newProfileAsked(QStringLiteral("frmView.mnuProfilesNew_Click"));
+}
+
+void frmView::newProfileAsked(const QString& label)
+{
+    GuardedVoid(label, [&] {
+        if (profile().IsDirty &&
+            platform::MsgBox(SaveQuestion, platform::vbYesNo + platform::vbQuestion,
+                             QStringLiteral("New Profile")) == platform::vbYes)
+            saveProfile();
+        NewProfile();
+    });
+}
+
+void frmView::cmdSaveProfile_Click()
+{
+    IgnoreErrors([&] { saveProfile(); });
+}
+
+void frmView::mnuProfilesSave_Click()
+{
+    saveProfile();
+}
+
+void frmView::saveProfile()
+{
+    GuardedVoid(QStringLiteral("frmView.Save Profile"), [&] {
+        if (!profileCanBeSaved())
+            return;
+        const QString title = QStringLiteral("Save Profile");
+        const QString kua = txt9Ki->text();
+        if (kua.isEmpty()) {
+            platform::MsgBox(
+                QStringLiteral("Before you can save your profile, you must have your 9-Ki number "
+                               "entered.  Click Calculate to generate your 9 Ki number based on "
+                               "your birthdate, or, if you know the number type it in the space "
+                               "provided."),
+                platform::vbInformation, title);
+            return;
+        }
+        // Rounded as the stored whole number will be (halves to even), without overflowing.
+        const double rounded = IsNumeric(kua) ? std::nearbyint(CDbl(kua)) : 0.0;
+        if (!IsNumeric(kua) || rounded > 9 || rounded < 1) {
+            platform::MsgBox(
+                QStringLiteral("Before you can save your profile, you must have a 9-Ki number "
+                               "with a value between 1 and 9 entered.  Click Calculate to "
+                               "generate your 9 Ki number based on your birthdate, or, if you "
+                               "know the number type it in the space provided."),
+                platform::vbInformation, title);
+            return;
+        }
+        LoadProfileFromScreen();
+        cProfile& p = profile();
+        if (m_profileEditMode == Insert) {
+            // A failed insert has shown its box; the entry stays on screen to be saved again.
+            if (!p.InsertProfile())
+                return;
+            LoadScreenfromProfile();
+            saveLastProfile(QString::number(p.PROFILEID));
+            setStatusPanel(QStringLiteral("Profile"), p.PROFILENAME);
+            FillProfiles();
+            EditMode = Update;
+            OpenProfile(QString::number(p.PROFILEID));
+        } else {
+            // A failed update keeps the edits on screen and Save enabled.
+            if (!p.UpdateProfile())
+                return;
+            FillProfiles();
+            LoadScreenfromProfile();
+            setStatusPanel(QStringLiteral("Profile"), p.PROFILENAME);
+        }
+        setProfileSelectMode();
+    });
+}
+
+void frmView::cmdDelProfile_Click()
+{
+    IgnoreErrors([&] { deleteProfile(); });
+}
+
+void frmView::mnuProfilesDelete_Click()
+{
+    deleteProfile();
+}
+
+void frmView::deleteProfile()
+{
+    GuardedVoid(QStringLiteral("frmView.cmdDelProfile_Click"), [&] {
+        cProfile& p = profile();
+        if (cmdDelProfile->text() == QLatin1String("Cancel")) {
+            setProfileSelectMode();
+            p.IsDirty = false;
+            EditMode = Update;
+            // The profile current before New, else the first; with none the entry is dropped.
+            if (cboProfileName->count() == 0)
+                ClearScreenProfile();
+            FindInData(*cboProfileName, QString::number(SavedProfileID), 0, 0);
+            return;
+        }
+        if (platform::MsgBox(QStringLiteral("Are you sure that you want to delete profile: ") +
+                                 p.PROFILENAME + QStringLiteral("?"),
+                             platform::vbYesNo + platform::vbQuestion,
+                             QStringLiteral("Delete Profile")) != platform::vbYes)
+            return;
+        if (p.DeleteProfile()) {
+            saveLastProfile(QString());
+            setStatusPanel(QStringLiteral("Profile"), QString());
+        } else {
+            platform::MsgBox(QStringLiteral("There was an error while attempting to delete this "
+                                            "profile, profile was not deleted."),
+                             platform::vbInformation, QStringLiteral("Delete Profile"));
+        }
+        EditMode = Update;
+        FillProfiles();
+        OpenProfile();
+    });
+}
