@@ -377,13 +377,17 @@ void tst_Registry::formatValues_data()
         << QVariant(QStringLiteral("26")) << 4 << "0x00003632 (13874)";
     QTest::newRow("binary eight bytes")
         << QVariant(QByteArray("ABCDEFGH")) << 3
-        << QStringLiteral("41 42 43 44 45 46 47 48 \tABCDEFGH\r\n") + blanks(24) + QStringLiteral("\t");
+        << QStringLiteral("41 42 43 44 45 46 47 48 \tABCDEFGH\r\n") + blanks(24) +
+               QStringLiteral("\t");
     QTest::newRow("binary short") << QVariant(QByteArray("AB\x01", 3)) << 3
-                                  << QStringLiteral("41 42 01") + blanks(16) + QStringLiteral("\tAB.");
-    QTest::newRow("binary empty") << QVariant(QByteArray()) << 3 << blanks(24) + QStringLiteral("\t");
+                                  << QStringLiteral("41 42 01") + blanks(16) +
+                                         QStringLiteral("\tAB.");
+    QTest::newRow("binary empty") << QVariant(QByteArray()) << 3
+                                  << blanks(24) + QStringLiteral("\t");
     QTest::newRow("binary nine bytes")
         << QVariant(QByteArray("123456789")) << 3
-        << QStringLiteral("31 32 33 34 35 36 37 38 \t12345678\r\n39") + blanks(22) + QStringLiteral("\t9");
+        << QStringLiteral("31 32 33 34 35 36 37 38 \t12345678\r\n39") + blanks(22) +
+               QStringLiteral("\t9");
     // Control bytes, DEL and the unused or quote-free upper bytes show as dots; the euro sign,
     // the single quotes and Latin-1 letters show as themselves.
     QTest::newRow("binary text column")

@@ -1,0 +1,208 @@
+#include "frmCalendar.h"
+
+#include "clsCalendar.h"
+#include "foundation/Global.h"
+
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QScreen>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace
+{
+
+// The window is designed in twips; it is laid out at the screen's logical DPI.
+double twipsPerPixel(bool across)
+{
+    const QScreen* s = QGuiApplication::primaryScreen();
+    const double dpi = s ? (across ? s->logicalDotsPerInchX() : s->logicalDotsPerInchY()) : 96.0;
+    return 1440.0 / (dpi > 0 ? dpi : 96.0);
+}
+
+QRect twips(int left, int top, int width, int height)
+{
+    const double tx = twipsPerPixel(true);
+    const double ty = twipsPerPixel(false);
+    return QRect(qRound(left / tx), qRound(top / ty), qRound(width / tx), qRound(height / ty));
+}
+
+// Day grid: 7 columns of 585 twips from 135, rows of 405 twips from 1215, cells 600 by 420.
+constexpr int kGridLeft = 135;
+constexpr int kColumnStep = 585;
+constexpr int kGridTop = 1215;
+constexpr int kRowStep = 405;
+constexpr int kCellWidth = 600;
+constexpr int kCellHeight = 420;
+constexpr int kHeadingTop = 990;
+constexpr int kHeadingHeight = 225;
+constexpr int kGridRight = kGridLeft + 6 * kColumnStep + kCellWidth;
+
+QFont captionFont()
+{
+    QFont f(QStringLiteral("Times New Roman"), 14);
+    f.setBold(true);
+    return f;
+}
+
+} // namespace
+
+CalendarSpinButtons::CalendarSpinButtons(QWidget* parent)
+    : QWidget(parent), m_up(new QToolButton(this)), m_down(new QToolButton(this))
+{
+    m_up->setArrowType(Qt::UpArrow);
+    m_down->setArrowType(Qt::DownArrow);
+    m_up->setObjectName(QStringLiteral("up"));
+    m_down->setObjectName(QStringLiteral("down"));
+    auto* box = new QVBoxLayout(this);
+    box->setContentsMargins(0, 0, 0, 0);
+    box->setSpacing(0);
+    for (QToolButton* b : {m_up, m_down}) {
+        b->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+        b->setAutoRepeat(true);
+        box->addWidget(b);
+    }
+    connect(m_up, &QToolButton::clicked, this, &CalendarSpinButtons::up);
+    connect(m_down, &QToolButton::clicked, this, &CalendarSpinButtons::down);
+}
+
+void CalendarDayLabel::mouseReleaseEvent(QMouseEvent* event)
+{
+    QLabel::mouseReleaseEvent(event);
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+        emit Click();
+}
+
+frmCalendar::frmCalendar(QWidget* parent)
+    : QDialog(parent), lblMonth(new QLabel(this)), lblYear(new QLabel(this)),
+      udMonth(new CalendarSpinButtons(this)), udYear(new CalendarSpinButtons(this)),
+      cmdOK(new QPushButton(tr("&OK"), this)), cmdCancel(new QPushButton(tr("&Cancel"), this))
+{
+    setObjectName(QStringLiteral("frmCalendar"));
+    setWindowTitle(QStringLiteral("Calendar"));
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint);
+    setModal(true);
+
+    lblMonth->setObjectName(QStringLiteral("lblMonth"));
+    lblYear->setObjectName(QStringLiteral("lblYear"));
+    udMonth->setObjectName(QStringLiteral("udMonth"));
+    udYear->setObjectName(QStringLiteral("udYear"));
+    cmdOK->setObjectName(QStringLiteral("cmdOK"));
+    cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
+
+    for (QLabel* l : {lblMonth, lblYear}) {
+        l->setFont(captionFont());
+        l->setAlignment(Qt::AlignVCenter | Qt::AlignLeft);
+    }
+    lblMonth->setGeometry(twips(kGridLeft, 135, 1860, 510));
+    udMonth->setGeometry(twips(2010, 135, 255, 510));
+    lblYear->setGeometry(twips(2775, 135, 1200, 510));
+    udYear->setGeometry(twips(kGridRight - 255, 135, 255, 510));
+
+    static const char* const weekdays[] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
+    for (int c = 0; c < 7; ++c) {
+        auto* l = new QLabel(QString::fromLatin1(weekdays[c]), this);
+        l->setObjectName(QStringLiteral("lblwk_%1").arg(c));
+        l->setAlignment(Qt::AlignCenter);
+        l->setGeometry(twips(kGridLeft + kColumnStep * c, kHeadingTop, kCellWidth, kHeadingHeight));
+        lblwk[std::size_t(c)] = l;
+    }
+    for (int i = 0; i < kDayCount; ++i) {
+        auto* l = new CalendarDayLabel(this);
+        l->setObjectName(QStringLiteral("lblDay_%1").arg(i));
+        l->setAlignment(Qt::AlignCenter);
+        l->setGeometry(twips(kGridLeft + kColumnStep * (i % 7), kGridTop + kRowStep * (i / 7),
+                             kCellWidth, kCellHeight));
+        lblDay[std::size_t(i)] = l;
+        setDayLook(i, DayLook::Empty);
+        connect(l, &CalendarDayLabel::Click, this, [this, i] {
+            IgnoreErrors([this, i] {
+                if (mParent)
+                    mParent->SetDay(i);
+            });
+        });
+    }
+
+    constexpr int buttonWidth = 1215;
+    constexpr int buttonTop = kGridTop + 5 * kRowStep + kCellHeight + 180;
+    cmdCancel->setGeometry(twips(kGridRight - buttonWidth, buttonTop, buttonWidth, 375));
+    cmdOK->setGeometry(twips(kGridRight - 2 * buttonWidth - 120, buttonTop, buttonWidth, 375));
+    cmdOK->setDefault(true);
+    const QRect client = twips(0, 0, kGridRight + kGridLeft, buttonTop + 375 + 165);
+    setFixedSize(client.size());
+
+    connect(udMonth, &CalendarSpinButtons::DownClick, this, &frmCalendar::udMonth_DownClick);
+    connect(udMonth, &CalendarSpinButtons::UpClick, this, &frmCalendar::udMonth_UpClick);
+    connect(udYear, &CalendarSpinButtons::DownClick, this, &frmCalendar::udYear_DownClick);
+    connect(udYear, &CalendarSpinButtons::UpClick, this, &frmCalendar::udYear_UpClick);
+    connect(cmdOK, &QPushButton::clicked, this, &QDialog::accept);
+    connect(cmdCancel, &QPushButton::clicked, this, &frmCalendar::onCancel);
+    // The close box (and reject()) ends the dialog with the date picked so far, as OK does.
+}
+
+void frmCalendar::setDayLook(int index, DayLook look)
+{
+    QLabel* l = lblDay.at(std::size_t(index));
+    QPalette pal = palette();
+    QFont f = font();
+    f.setBold(look == DayLook::Picked);
+    if (look == DayLook::Picked) {
+        pal.setColor(QPalette::Window, pal.color(QPalette::Highlight));
+        pal.setColor(QPalette::WindowText, pal.color(QPalette::HighlightedText));
+    } else {
+        pal.setColor(QPalette::Window, pal.color(QPalette::Base));
+    }
+    l->setPalette(pal);
+    l->setFont(f);
+    l->setAutoFillBackground(look == DayLook::Picked);
+    l->setEnabled(look != DayLook::Empty);
+    if (look == DayLook::Empty)
+        l->clear();
+}
+
+void frmCalendar::keyPressEvent(QKeyEvent* event)
+{
+    // Escape is the Cancel button; the close box keeps the date picked so far.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        cmdCancel->click();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void frmCalendar::forward(void (clsCalendar::*step)())
+{
+    if (!mParent)
+        return;
+    clsCalendar* cal = mParent;
+    IgnoreErrors([cal, step] { (cal->*step)(); });
+}
+
+void frmCalendar::udMonth_DownClick()
+{
+    forward(&clsCalendar::DecrementMonth);
+}
+void frmCalendar::udMonth_UpClick()
+{
+    forward(&clsCalendar::IncrementMonth);
+}
+void frmCalendar::udYear_DownClick()
+{
+    forward(&clsCalendar::DecrementYear);
+}
+void frmCalendar::udYear_UpClick()
+{
+    forward(&clsCalendar::IncrementYear);
+}
+
+void frmCalendar::onCancel()
+{
+    IgnoreErrors([&] {
+        if (mParent)
+            mParent->CurrentDate = mParent->HoldDate;
+    });
+    accept();
+}
