@@ -1,0 +1,21 @@
+#pragma once
+// The HTML form of a report document: one self-contained file (no outside resources) in which
+// every page is a box of the page's size and colour holding its header, footer, paragraphs (in
+// their fonts and colours, with the lines broken where the layout broke them) and drawings (as
+// inline SVG), each at its place on the page. Every text is escaped.
+
+#include "platform/report/ReportDocument.h"
+
+namespace report
+{
+
+// The export name as a path: backslashes are folder separators.
+QString normalizedExportPath(const QString& name);
+
+QString documentHtml(const Document& doc);
+
+// Writes `html` as UTF-8 through a temporary file that replaces `path` only when complete.
+// On failure nothing is left behind and `reason` says why.
+bool writeHtmlFile(const QString& path, const QString& html, QString* reason);
+
+} // namespace report
