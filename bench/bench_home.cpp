@@ -1,0 +1,184 @@
+// Times the home record over a large home: 2,000 rooms on 20 floors. Loading the three files and
+// the home, the decimal-mark rule over the whole Rooms.xml (every fraction rewritten and the file
+// saved), the floor cascade (one floor of 100 rooms) and the home cascade (all 20 floors and
+// 2,000 rooms), each with its saves. Every run starts from freshly written files.
+
+#include "foundation/ModuleState.h"
+#include "home/cLocation.h"
+#include "platform/Paths.h"
+
+#include <QByteArray>
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <vector>
+
+namespace
+{
+
+constexpr int kFloors = 20;
+constexpr int kRoomsPerFloor = 100;
+constexpr int kRuns = 7;
+
+QByteArray recordFile(const std::vector<const char*>& columns, const QByteArray& rows)
+{
+    QByteArray out = "<xml xmlns:s=\"uuid:BDC6E3F0-6DA3-11d1-A2A3-00AA00C14882\" "
+                     "xmlns:dt=\"uuid:C2F41010-65B3-11d1-A29F-00AA00C14882\" "
+                     "xmlns:rs=\"urn:schemas-microsoft-com:rowset\" xmlns:z=\"#RowsetSchema\">\n"
+                     "<s:Schema id=\"RowsetSchema\">\n<s:ElementType name=\"row\">\n";
+    for (const char* c : columns)
+        out += QByteArray("<s:AttributeType name=\"") + c + "\"/>\n";
+    out += "</s:ElementType>\n</s:Schema>\n<rs:data>\n" + rows + "</rs:data>\n</xml>\n";
+    return out;
+}
+
+void write(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(bytes) != bytes.size())
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+}
+
+// The big home, its fractions written with `mark`.
+void writeHome(const QString& folder, char mark)
+{
+    QByteArray rooms;
+    int id = 0;
+    for (int floor = 1; floor <= kFloors; ++floor) {
+        for (int r = 0; r < kRoomsPerFloor; ++r) {
+            ++id;
+            QByteArray row =
+                "<z:row ROOMID=\"" + QByteArray::number(id) + "\" LOCATIONID=\"1\" FLOORID=\"" +
+                QByteArray::number(floor) + "\" ROOMTYPEID=\"" + QByteArray::number(id % 13 + 1) +
+                "\" FLOORTYPEID=\"" + QByteArray::number(id % 4 + 1) + "\" DESCRIPTION=\"Room " +
+                QByteArray::number(id) + "\" TOP=\"" + QByteArray::number(r / 10 * 48) +
+                ".5\" LEFT=\"" + QByteArray::number(r % 10 * 60) +
+                ".25\" LENGTH=\"47.75\" "
+                "WIDTH=\"59.5\" RELATIVEDIRECTION=\"" +
+                QByteArray::number(id % 9 + 1) +
+                "\" HASENTRANCE=\"False\" HASEXPOSEDBEAMS=\"False\" "
+                "HASLOWCEILING=\"True\"/>\n";
+            if (mark != '.')
+                row.replace('.', mark);
+            rooms += row;
+        }
+    }
+    QByteArray floors;
+    for (int floor = 1; floor <= kFloors; ++floor)
+        floors += "<z:row FLOORID=\"" + QByteArray::number(floor) +
+                  "\" LOCATIONID=\"1\" DESCRIPTION=\"Floor " + QByteArray::number(floor) + "\"/>\n";
+    const QByteArray locations =
+        "<z:row LOCATIONID=\"1\" DESCRIPTION=\"Big House\" PLANLENGTH=\"600\" PLANWIDTH=\"700\" "
+        "NORTHOFFSET=\"12.5\" LABLEX=\"10\" LABLEY=\"20\"/>\n"
+        "<z:row LOCATIONID=\"2\" DESCRIPTION=\"Cabin\"/>\n";
+    write(folder + QStringLiteral("/Rooms.xml"),
+          recordFile({"ROOMID", "LOCATIONID", "FLOORID", "ROOMTYPEID", "FLOORTYPEID", "DESCRIPTION",
+                      "TOP", "LEFT", "LENGTH", "WIDTH", "RELATIVEDIRECTION", "HASENTRANCE",
+                      "HASEXPOSEDBEAMS", "HASLOWCEILING"},
+                     rooms));
+    write(folder + QStringLiteral("/Floors.xml"),
+          recordFile({"FLOORID", "LOCATIONID", "DESCRIPTION"}, floors));
+    write(folder + QStringLiteral("/Locations.xml"),
+          recordFile({"LOCATIONID", "DESCRIPTION", "PLANLENGTH", "PLANWIDTH", "NORTHOFFSET",
+                      "LABLEX", "LABLEY"},
+                     locations));
+}
+
+struct Figures {
+    std::vector<double> ms;
+    void add(qint64 ns) { ms.push_back(double(ns) / 1e6); }
+    double median()
+    {
+        std::sort(ms.begin(), ms.end());
+        return ms[ms.size() / 2];
+    }
+    double worst() { return *std::max_element(ms.begin(), ms.end()); }
+};
+
+// Runs `measured` kRuns times, each after `prepare` on fresh files; checks its result.
+Figures time(const QString& folder, const std::function<void(cLocation&)>& prepare,
+             const std::function<bool(cLocation&)>& measured, char mark = '.')
+{
+    Figures f;
+    for (int run = 0; run < kRuns; ++run) {
+        writeHome(folder, mark);
+        cLocation home;
+        prepare(home);
+        QElapsedTimer t;
+        t.start();
+        const bool ok = measured(home);
+        f.add(t.nsecsElapsed());
+        if (!ok)
+            std::fprintf(stderr, "run %d failed\n", run);
+    }
+    return f;
+}
+
+void loadAll(cLocation& home)
+{
+    home.LoadLocations();
+    home.LoadFloors();
+    home.LoadRooms();
+    home.GetLocation(1);
+}
+
+QString firstTop(cLocation& home)
+{
+    return home.oXMLRooms->MoveFirst() ? home.oXMLRooms->GetAttribute(QStringLiteral("TOP"))
+                                       : QString();
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    QTemporaryDir dir;
+    platform::setAppPathForTesting(dir.path());
+    PI = 314159265359.0 / 100000000000.0;
+    DecimalSeparator = QStringLiteral(".");
+
+    struct Row {
+        const char* name;
+        Figures figures;
+    };
+    std::vector<Row> rows;
+    const auto nothing = [](cLocation&) {};
+    const auto load = [](cLocation& h) {
+        loadAll(h);
+        return h.LocationID == 1;
+    };
+    // The rule must have rewritten the marks for the run to count.
+    const auto toPoint = [](cLocation& h) {
+        return h.LoadRooms() && firstTop(h).contains(QLatin1Char('.'));
+    };
+    const auto toComma = [](cLocation& h) {
+        return h.LoadRooms() && firstTop(h).contains(QLatin1Char(','));
+    };
+    const auto floorCascade = [](cLocation& h) { return h.DeleteFloor(7); };
+    const auto homeCascade = [](cLocation& h) { return h.DeleteLocation(); };
+
+    rows.push_back({"load the three files and the home", time(dir.path(), nothing, load)});
+    rows.push_back({"decimal rule: 8,000 values \",\" -> \".\", one save",
+                    time(dir.path(), nothing, toPoint, ',')});
+    DecimalSeparator = QStringLiteral(",");
+    rows.push_back({"decimal rule: 8,000 values \".\" -> \",\", one save",
+                    time(dir.path(), nothing, toComma, '.')});
+    DecimalSeparator = QStringLiteral(".");
+    rows.push_back(
+        {"floor cascade: 100 rooms, 1 floor, 2 saves", time(dir.path(), loadAll, floorCascade)});
+    rows.push_back(
+        {"home cascade: 2,000 rooms, 20 floors, 3 saves", time(dir.path(), loadAll, homeCascade)});
+
+    std::printf("home of %d rooms on %d floors, %d runs each\n", kFloors * kRoomsPerFloor, kFloors,
+                kRuns);
+    std::printf("%-52s %10s %10s\n", "operation", "median ms", "worst ms");
+    for (Row& r : rows)
+        std::printf("%-52s %10.2f %10.2f\n", r.name, r.figures.median(), r.figures.worst());
+    platform::setAppPathForTesting(QString());
+    return 0;
+}
