@@ -8,9 +8,11 @@
 #include <QSaveFile>
 #include <QStandardPaths>
 
-namespace platform {
+namespace platform
+{
 
-namespace {
+namespace
+{
 const QString kKeys = QStringLiteral("keys");
 const QString kValues = QStringLiteral("values");
 const QString kData = QStringLiteral("data");
@@ -39,6 +41,7 @@ QString findName(const QJsonObject& obj, const QString& name)
 
 struct SettingsStore::Impl {
     bool loaded = false;
+    bool unreadable = false; // the file exists but holds no settings tree
     QString file;
     QJsonObject tree; // root id -> key object {keys:{}, values:{}}
 
@@ -53,13 +56,27 @@ struct SettingsStore::Impl {
             file = QDir(dir).filePath(QStringLiteral("settings.json"));
         }
         QFile f(file);
-        if (f.open(QIODevice::ReadOnly))
-            tree = QJsonDocument::fromJson(f.readAll()).object();
+        if (f.open(QIODevice::ReadOnly)) {
+            const QByteArray bytes = f.readAll();
+            QJsonParseError error{};
+            const QJsonDocument doc = QJsonDocument::fromJson(bytes, &error);
+            tree = doc.object();
+            unreadable = !bytes.trimmed().isEmpty() &&
+                         (error.error != QJsonParseError::NoError || !doc.isObject());
+        }
     }
 
     bool save()
     {
         QDir().mkpath(QFileInfo(file).absolutePath());
+        // A damaged file is kept beside the new one instead of being overwritten unseen.
+        if (unreadable) {
+            const QString aside = file + QStringLiteral(".bad");
+            QFile::remove(aside);
+            if (!QFile::copy(file, aside))
+                return false;
+            unreadable = false;
+        }
         QSaveFile f(file);
         if (!f.open(QIODevice::WriteOnly))
             return false;
@@ -150,6 +167,7 @@ void SettingsStore::reload()
 {
     Impl* impl = d();
     impl->loaded = false;
+    impl->unreadable = false;
     impl->tree = QJsonObject();
     impl->load();
 }

@@ -59,6 +59,7 @@ private slots:
     void survivesReload();
     void nullSettingIsReported();
     void unwritableStoreGivesFalse();
+    void damagedFileIsKeptAside();
 
     void deleteValue();
     void deleteKey();
@@ -210,6 +211,23 @@ void tst_Registry::unwritableStoreGivesFalse()
     QVERIFY(!reg.SaveSetting(HKCU, kKey, QStringLiteral("Value"), 1));
     QCOMPARE(reg.GetSetting(HKCU, kKey, QStringLiteral("Value"), QStringLiteral("none")),
              QStringLiteral("none"));
+}
+
+void tst_Registry::damagedFileIsKeptAside()
+{
+    const QByteArray damaged = "{\"80000001\": {\"keys\": {\"SOFT";
+    env->write(QStringLiteral("settings.json"), damaged);
+    SettingsStore::instance().reload();
+    clsRegistry reg;
+    QCOMPARE(reg.GetSetting(HKCU, kKey, QStringLiteral("Value"), QStringLiteral("dflt")),
+             QStringLiteral("dflt"));
+    QVERIFY(reg.SaveSetting(HKCU, kKey, QStringLiteral("Value"), 1));
+    QCOMPARE(env->read(QStringLiteral("settings.json.bad")), damaged);
+    SettingsStore::instance().reload();
+    QCOMPARE(reg.GetSetting(HKCU, kKey, QStringLiteral("Value")), QStringLiteral("1"));
+    // Only the damaged file is kept aside; later writes replace the good one.
+    QVERIFY(reg.SaveSetting(HKCU, kKey, QStringLiteral("Value"), 2));
+    QCOMPARE(env->read(QStringLiteral("settings.json.bad")), damaged);
 }
 
 void tst_Registry::deleteValue()
