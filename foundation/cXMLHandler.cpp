@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QSaveFile>
 #include <cstring>
+#include <limits>
 
 using platform::VbError;
 
@@ -108,6 +109,29 @@ void requireName(const QString& name)
 {
     if (!isXmlName(name))
         throw VbError(platform::ErrInvalidProcedureCall);
+}
+
+// Plain decimal digits with an optional minus, within the 32-bit range: the form every id is
+// stored in, read without the general conversion. Anything else is left to that conversion.
+std::optional<qint32> plainWholeNumber(const char* s)
+{
+    const bool negative = *s == '-';
+    if (negative)
+        ++s;
+    if (!*s)
+        return std::nullopt;
+    qint64 v = 0;
+    int digits = 0;
+    for (; *s; ++s) {
+        if (*s < '0' || *s > '9' || ++digits > 10)
+            return std::nullopt;
+        v = v * 10 + (*s - '0');
+    }
+    if (negative)
+        v = -v;
+    if (v < std::numeric_limits<qint32>::min() || v > std::numeric_limits<qint32>::max())
+        return std::nullopt;
+    return qint32(v);
 }
 
 bool isWithin(pugi::xml_node node, pugi::xml_node ancestor)
@@ -348,15 +372,21 @@ std::optional<qint32> cXMLHandler::GetMax(const QString& sColumnName)
                 // The first row decides the start; it must hold a whole number.
                 if (!a)
                     throw VbError(platform::ErrInvalidUseOfNull);
-                max = CLng(QString::fromUtf8(a.value()));
+                const std::optional<qint32> plain = plainWholeNumber(a.value());
+                max = plain ? *plain : CLng(QString::fromUtf8(a.value()));
                 continue;
             }
             if (!a)
                 continue;
-            const QString text = QString::fromUtf8(a.value());
-            if (!IsNumeric(text))
-                continue;
-            const qint32 v = CLng(text);
+            qint32 v = 0;
+            if (const std::optional<qint32> plain = plainWholeNumber(a.value())) {
+                v = *plain;
+            } else {
+                const QString text = QString::fromUtf8(a.value());
+                if (!IsNumeric(text))
+                    continue;
+                v = CLng(text);
+            }
             if (v > *max)
                 max = v;
         }

@@ -372,6 +372,9 @@ void tst_XmlHandler::getMax_data()
     QTest::newRow("3 7 5") << u"ids_3_7_5.xml"_s << 7 << 0;
     QTest::newRow("later keys not numbers are skipped")
         << u"later_keys_not_number.xml"_s << 10 << 0; // "10.5" rounds half to even
+    QTest::newRow("other number forms") << u"key_forms_mixed.xml"_s << 14 << 0;
+    QTest::newRow("key beyond 32 bits")
+        << u"key_beyond_32_bits.xml"_s << -1 << int(platform::ErrOverflow);
     QTest::newRow("empty row container") << u"empty_row_container.xml"_s << 0 << 0;
     QTest::newRow("first row without key")
         << u"first_row_without_key.xml"_s << -1 << int(platform::ErrInvalidUseOfNull);
