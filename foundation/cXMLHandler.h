@@ -24,7 +24,7 @@ public:
     cXMLHandler(const cXMLHandler&) = delete;
     cXMLHandler& operator=(const cXMLHandler&) = delete;
 
-    // The whole file; a new, empty document at each load.
+    // The whole file; a new, empty document at each load (none before the first).
     std::unique_ptr<pugi::xml_document> Dom;
     pugi::xml_node DataNode;   // the row container
     pugi::xml_node ResultNode; // the current result row
@@ -39,7 +39,8 @@ public:
 
     // Loads the file (the given name replaces ExternalFileName). False, silently, when there is no
     // name or the file is missing or not well-formed; a document without a row container fails
-    // into the error box. An instance whose load failed refuses to save.
+    // into the error box. An instance whose load failed refuses to save. The other fields keep
+    // their values (and stay safe to use) when a load fails.
     bool LoadDocument(const std::optional<QString>& vFilename = std::nullopt);
     // Writes the whole document through a temporary file and a rename, so a failed write never
     // leaves a truncated file. False after the error box when the file could not be written or
@@ -48,11 +49,15 @@ public:
 
     // The first row whose attribute's text equals the value (a number compares by its decimal
     // text) becomes the cursor row. An empty name or value: false without searching. The value is
-    // compared directly, never pasted into a query.
+    // compared directly, never pasted into a query; a name that is not an XML name is an error.
+    // Like "//z:row", it searches the whole document in document order.
     bool Find(const QString& sAttributeName, const QVariant& vAttributeValue);
-    // The first row the XPath pattern selects becomes the cursor row ("'" is read as '"').
+    // The first row the XPath pattern selects becomes the cursor row. Every "'" is read as '"',
+    // so a value holding either quote cannot be written into a pattern: use RowQuery for values.
+    // An invalid pattern: the error box (1002 and pugixml's description) and false.
     bool AdvFind(const QString& sQueryExpression);
-    // All rows the pattern selects become ResultSet; true also when none matched.
+    // All rows the pattern selects (from the schema element) become ResultSet, in document order;
+    // true also when none matched. An invalid pattern empties ResultSet and keeps ResultCount.
     bool Query(const QString& sQueryExpression);
 
     // A pattern over rows whose attributes equal the given values, with the values bound as XPath
@@ -66,18 +71,21 @@ public:
     bool Query(const RowFilter& filter);
 
     // The largest whole-number value of the column: nullopt when the file has no rows, -1 after
-    // the error box (a first row whose value is missing or not a whole number).
+    // the error box (no rows loaded, a first row whose value is missing or not a whole number, a
+    // value beyond 32 bits). Later rows whose value is missing or not numeric are skipped.
     std::optional<qint32> GetMax(const QString& sColumnName);
 
     bool AddNew();
     // Removes the current result row (vResult true) or the cursor row (the cursor moves to the
-    // next row, else the previous one).
+    // next row, else the previous one). A field that still refers to the removed row keeps a
+    // detached copy of it: it reads as before, has no neighbours and cannot be removed again.
     bool Delete(bool vResult = false);
     QString GetSchema(qint32 lIndex);
     // "" when there is no selected row or no such attribute.
     QString GetAttribute(const QString& sAttribute, bool vResult = false);
     // Writes the text form of the value; true when a text value reads back equal (a number
-    // argument gives false, though it is written).
+    // argument gives false, though it is written). False without a box when no row is selected;
+    // a name that is not an XML name is refused with the error box (it would spoil the file).
     bool SetAttribute(const QString& sAttributeName, const QVariant& vAttributeValue,
                       bool vResult = false);
     bool DeleteAttribute(const QString& sAttributeName, bool vResult = false);
@@ -87,7 +95,10 @@ public:
     bool MoveNext();
     bool MovePrevious();
 
+    // The document as XML text, as SaveDocument writes it ("" when there is none).
     QString XML() const;
+    // Replaces the document by the parsed text; no other field changes. Text that does not parse
+    // is ignored and the document stays as it was.
     void setXML(const QString& vNewValue);
 
 private:
