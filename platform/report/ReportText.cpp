@@ -1,7 +1,6 @@
 #include "ReportText.h"
 
 #include <QFontMetricsF>
-#include <QImage>
 #include <QTextLayout>
 #include <cmath>
 
@@ -9,19 +8,6 @@ namespace report
 {
 namespace
 {
-
-// A paint device of 1440 dots per inch: layouts measured against it do not depend on the screen.
-QPaintDevice* layoutDevice()
-{
-    static QImage device = [] {
-        QImage image(1, 1, QImage::Format_ARGB32_Premultiplied);
-        const int dotsPerMeter = qRound(kTwipsPerInch / 0.0254);
-        image.setDotsPerMeterX(dotsPerMeter);
-        image.setDotsPerMeterY(dotsPerMeter);
-        return image;
-    }();
-    return &device;
-}
 
 // The hard lines of a text: CR LF, CR and LF each end one.
 QStringList hardLines(const QString& text)
@@ -94,7 +80,7 @@ QFont makeFont(const TextStyle& style)
     font.setStrikeOut(style.strikethru);
     font.setHintingPreference(QFont::PreferNoHinting);
     font.setStyleStrategy(QFont::PreferOutline);
-    return QFont(font, layoutDevice());
+    return font;
 }
 
 QList<TextLine> layoutLines(const QString& text, const QFont& font, double firstWidth, double width,
@@ -110,7 +96,7 @@ QList<TextLine> layoutLines(const QString& text, const QFont& font, double first
     double y = 0.0;
     const QStringList parts = hardLines(text);
     for (const QString& part : parts) {
-        QTextLayout layout(part, font, layoutDevice());
+        QTextLayout layout(part, font);
         layout.setTextOption(option);
         layout.beginLayout();
         for (;;) {
@@ -144,7 +130,7 @@ QList<TextLine> layoutLines(const QString& text, const QFont& font, double first
 
 Decoration decorationOf(const QFont& font)
 {
-    const QFontMetricsF fm(font, layoutDevice());
+    const QFontMetricsF fm(font);
     return {fm.underlinePos() + fm.lineWidth() / 2.0, -fm.strikeOutPos(),
             std::max(1.0, fm.lineWidth())};
 }

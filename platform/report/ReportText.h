@@ -1,7 +1,8 @@
 #pragma once
 // Text measurement at a fixed logical resolution of 1440 dots per inch: a font of n points is
-// used at a pixel size of 20·n, so one pixel is one twip, and every length that comes out of the
-// layout is a length on the page, the same on every machine and screen.
+// used at a pixel size of 20·n, unhinted and with design metrics, so one pixel is one twip and
+// every length that comes out of the layout is a length on the page, the same on every machine
+// and screen.
 
 #include "platform/report/ReportDocument.h"
 
