@@ -15,6 +15,8 @@
 #include <QString>
 #include <memory>
 
+class VSPrinter;
+
 class cElement
 {
 public:
@@ -41,6 +43,16 @@ public:
     bool GetElement(qint32 lElementID);
     // A new handler loaded from Elements.xml; true whatever the load reported.
     bool LoadElements();
+
+    // The element compass centred at (X, Y) twips (South at the top, R 5500): every direction in
+    // its light colour, a ring of the directions' element colours (normal shade) at 0.7 R, wider
+    // (0.75 R) where that colour is this element's, the centre's disc at 0.3 R and the letters in
+    // the caller's text style. Errors show the error box under "cElement.Draw Compass".
+    void DrawCompass(VSPrinter& vp, qint32 X, qint32 Y);
+    // The written element report into a document the caller has started and ends; unless
+    // ToPrint, the page colour and the side band on the first page. Errors show the error box
+    // under "cElement.Generate Report" and keep what was written.
+    void GenerateReport(VSPrinter& vp, bool ToPrint);
 
 private:
     QString m_dataFolder;

@@ -24,6 +24,8 @@
 #include <memory>
 #include <optional>
 
+class VSPrinter;
+
 class cProfile
 {
 public:
@@ -79,7 +81,29 @@ public:
     // A new handler loaded from Profiles.xml; true whatever the load reported.
     bool LoadProfiles();
 
+    // The person's compass centred at (X, Y) twips (South at the top, R 5500): a wedge for each
+    // direction in its light colour, the directions of the person's colour at full radius in
+    // that colour and the others at 0.97 R, a ring of the directions' element colours (light) at
+    // 0.7 R, the centre's disc at 0.3 R and the letters in the caller's text style. Errors show
+    // the error box under "cProfile.Draw Compass"; what was drawn stays.
+    void DrawCompass(VSPrinter& vp, qint32 X, qint32 Y);
+    // The chart of the eight personal directions centred at (X, Y): beneficial wedges light
+    // green, problematic ones light blue, each captioned along its wedge, the person's own at
+    // full radius. Errors show the error box under "cProfile.Draw Direction Chart".
+    void DrawDirectionChart(VSPrinter& vp, qint32 X, qint32 Y);
+    // The whole written profile into a document the caller has started and ends: unless
+    // ToPrint, the page colour and side band of the first page (later pages are the caller's to
+    // decorate, from the surface's new-page event); the page header with the name; the profile,
+    // the beneficial and problematic directions, the elements; and the direction chart alone on
+    // the last page. Reads the details as they are loaded. Errors show the error box under
+    // "cProfile.Generate Report" and keep what was written.
+    void GenerateReport(VSPrinter& vp, bool ToPrint);
+
 private:
     void GetDetails();
+    // The caption of one chart wedge, turned along it; the text angle is 0 again afterwards.
+    // Nothing for the centre.
+    void DrawDirectionName(VSPrinter& vp, double X, double Y, double R, const QString& Caption,
+                           qint32 Direction);
     QString m_dataFolder;
 };
