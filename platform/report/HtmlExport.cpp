@@ -59,9 +59,11 @@ QString textElement(const TextItem& item)
     if (s.italic)
         style += QStringLiteral(";font-style:italic");
     if (s.underline || s.strikethru)
-        style += QStringLiteral(";text-decoration:%1%2")
-                     .arg(s.underline ? QStringLiteral("underline ") : QString(),
-                          s.strikethru ? QStringLiteral("line-through") : QString());
+        style += QStringLiteral(";text-decoration:") +
+                 QStringList{s.underline ? QStringLiteral("underline") : QString(),
+                             s.strikethru ? QStringLiteral("line-through") : QString()}
+                     .join(QLatin1Char(' '))
+                     .trimmed();
     if (!item.lines.isEmpty())
         style += QStringLiteral(";line-height:") + pt(item.lines.first().height);
     style += QStringLiteral(";tab-size:") + pt(item.tabStop);
@@ -166,8 +168,6 @@ QString pageElement(const Document& doc, const Page& page, int number)
                    .arg(num(page.border.x()), num(page.border.y()), num(page.border.width()),
                         num(page.border.height()));
     }
-    if (page.header)
-        out += textElement(*page.header);
     // Items keep their drawing order; a run of shapes shares one drawing.
     bool inSvg = false;
     for (const PageItem& item : page.items) {
@@ -185,6 +185,9 @@ QString pageElement(const Document& doc, const Page& page, int number)
     }
     if (inSvg)
         out += QStringLiteral("</svg>\n");
+    // Header and footer last, as the painter draws them: nothing on the page covers them.
+    if (page.header)
+        out += textElement(*page.header);
     if (page.footer)
         out += textElement(*page.footer);
     return out + QStringLiteral("</section>\n");
