@@ -3,6 +3,10 @@
 #include "platform/VbError.h"
 
 #include <QFile>
+#include <QHash>
+#include <QPainter>
+#include <QPixmap>
+#include <QSvgRenderer>
 #include <utility>
 
 static void initPictures()
@@ -18,6 +22,30 @@ static void initPictures()
 
 // The error a list raises for a key it does not hold.
 constexpr int ErrElementNotFound = 35601;
+
+// The picture of one resource at the sizes the window shows it, drawn once and kept.
+static QIcon rendered(const QString& resource)
+{
+    static QHash<QString, QIcon> drawn;
+    const auto it = drawn.constFind(resource);
+    if (it != drawn.constEnd())
+        return *it;
+    QSvgRenderer svg(resource);
+    if (!svg.isValid())
+        throw platform::VbError(ErrElementNotFound, QStringLiteral("Element not found"));
+    QIcon icon;
+    for (const int size : {16, 24, 32, 48, 64, 96}) {
+        QPixmap pixmap(size, size);
+        pixmap.fill(Qt::transparent);
+        QPainter painter(&pixmap);
+        painter.setRenderHint(QPainter::Antialiasing);
+        svg.render(&painter);
+        painter.end();
+        icon.addPixmap(pixmap);
+    }
+    drawn.insert(resource, icon);
+    return icon;
+}
 
 ImageList::ImageList(QString name, QString folder, QStringList keys)
     : m_name(std::move(name)), m_folder(std::move(folder)), m_keys(std::move(keys))
@@ -39,7 +67,7 @@ QIcon ImageList::picture(const QString& key) const
 {
     if (!hasKey(key))
         throw platform::VbError(ErrElementNotFound, QStringLiteral("Element not found"));
-    return QIcon(resourceOf(key));
+    return rendered(resourceOf(key));
 }
 
 QIcon ImageList::pictureAt(qint32 position) const
@@ -48,7 +76,7 @@ QIcon ImageList::pictureAt(qint32 position) const
         throw platform::VbError(platform::ErrSubscriptOutOfRange);
     const QString byPosition = QString::number(position);
     if (QFile::exists(resourceOf(byPosition)))
-        return QIcon(resourceOf(byPosition));
+        return rendered(resourceOf(byPosition));
     return picture(m_keys.at(position - 1));
 }
 

@@ -9,6 +9,10 @@ ProfileNameCombo::ProfileNameCombo(QWidget* parent) : platform::ItemDataComboBox
     // completed into another profile's name.
     setInsertPolicy(QComboBox::NoInsert);
     setCompleter(nullptr);
+    // Leaving the field or pressing Enter would select an entry whose name equals the text, as if
+    // picked, and load that profile over the edits on screen. Only a pick from the list picks.
+    disconnect(lineEdit(), &QLineEdit::editingFinished, this, nullptr);
+    disconnect(lineEdit(), &QLineEdit::returnPressed, this, nullptr);
     connect(lineEdit(), &QLineEdit::textEdited, this, [this](const QString&) { emit Change(); });
 }
 

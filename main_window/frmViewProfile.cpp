@@ -423,9 +423,12 @@ void frmView::cmdDate_Click()
             clsCalendar calendar;
             picked = calendar.ShowCalendar(3, nullptr, x, y, start);
         }
-        txtBirthDate->setText(picked.typeId() == QMetaType::QDate
-                                  ? platform::shortDate(picked.toDate())
-                                  : shortDateText(picked.toString()));
+        const QString result = picked.typeId() == QMetaType::QDate
+                                   ? platform::shortDate(picked.toDate())
+                                   : shortDateText(picked.toString());
+        // Only a text that differs is a change of the box.
+        if (result != txtBirthDate->text())
+            txtBirthDate->setText(result);
     });
 }
 
@@ -504,6 +507,8 @@ void frmView::saveProfile()
             FillProfiles();
             EditMode = Update;
             OpenProfile(QString::number(p.PROFILEID));
+            // Reopening clears the panel; the saved profile is the current one.
+            setStatusPanel(QStringLiteral("Profile"), p.PROFILENAME);
         } else {
             // A failed update keeps the edits on screen and Save enabled.
             if (!p.UpdateProfile())

@@ -1,0 +1,578 @@
+// The profile pane driven as a user does: entering, calculating, saving, picking, editing,
+// deleting and cancelling profiles, with the questions, messages, files and settings that follow.
+
+#include "MainWindowFixture.h"
+
+#include "foundation/ModuleState.h"
+#include "foundation/ui/frmCalendar.h"
+#include "main_window/ElasticPanel.h"
+#include "main_window/ProfileNameCombo.h"
+#include "platform/Dates.h"
+#include "profile/cProfile.h"
+
+#include <QApplication>
+#include <QDeadlineTimer>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+
+using platform::vbNo;
+using platform::vbOK;
+using platform::vbYes;
+
+namespace
+{
+
+const QString kCalcTitle = QStringLiteral("Calculate KUA Number");
+const QString kSaveEmpty = QStringLiteral(
+    "Before you can save your profile, you must have your 9-Ki number entered.  Click Calculate "
+    "to generate your 9 Ki number based on your birthdate, or, if you know the number type it in "
+    "the space provided.");
+const QString kSaveRange = QStringLiteral(
+    "Before you can save your profile, you must have a 9-Ki number with a value between 1 and 9 "
+    "entered.  Click Calculate to generate your 9 Ki number based on your birthdate, or, if you "
+    "know the number type it in the space provided.");
+const QString kSaveQuestion =
+    QStringLiteral("Would you like to save the changes to this profile before proceeding?");
+
+QList<ProfileRow> threeProfiles()
+{
+    return {
+        {1, QStringLiteral("Alice"), QStringLiteral("3/15/1984"), 1984, QStringLiteral("F"), 8},
+        {2, QStringLiteral("Bob"), QStringLiteral("5/10/1970"), 1970, QStringLiteral("M"), 3},
+        {3, QStringLiteral("Carol"), QStringLiteral("1/20/1985"), 1984, QStringLiteral("F"), 8}};
+}
+
+// Runs `act` once the modal window opened by `open` is up, then lets `open` return.
+bool withModal(const std::function<void()>& open, const std::function<void(QWidget*)>& act)
+{
+    bool seen = false;
+    QTimer poll;
+    QDeadlineTimer deadline(5000);
+    poll.setInterval(10);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        if (QWidget* m = QApplication::activeModalWidget()) {
+            poll.stop();
+            seen = true;
+            act(m);
+        } else if (deadline.hasExpired()) {
+            poll.stop();
+        }
+    });
+    poll.start();
+    open();
+    return seen;
+}
+
+} // namespace
+
+using namespace Qt::StringLiterals;
+
+class TestProfilePane : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void calculateAndSaveNewProfile()
+    {
+        MainWindowFixture f;
+        frmView* v = f.start();
+        f.type(QStringLiteral("txtProfileName"), QStringLiteral("Tom & Jerry"));
+        f.type(QStringLiteral("txtBirthDate"), QStringLiteral("1970-05-10"));
+        f.choose(QStringLiteral("optMale"));
+        f.click(QStringLiteral("cmdCalcProfile"));
+        QCOMPARE(f.boxes().count(), 0);
+        QCOMPARE(f.text(QStringLiteral("txt9Ki")), QStringLiteral("3"));
+        QCOMPARE(f.text(QStringLiteral("txtBirthDate")), QStringLiteral("5/10/1970"));
+        QCOMPARE(f.text(QStringLiteral("lblAdjBirthYear")),
+                 QStringLiteral("Adjusted Birth Year 1970"));
+        QCOMPARE(f.text(QStringLiteral("vsPrimaryDirection")),
+                 QStringLiteral("Your Compass Direction is East"));
+        QVERIFY(CurrentProfile->IsDirty);
+        QVERIFY(f.enabled(QStringLiteral("cmdSaveProfile")));
+        QCOMPARE(f.storedProfiles(), QStringList());
+
+        f.click(QStringLiteral("cmdSaveProfile"));
+        QCOMPARE(f.boxes().count(), 0);
+        QCOMPARE(f.storedProfiles(), QStringList({u"1|Tom & Jerry|5/10/1970|1970|M|3"_s}));
+        QCOMPARE(f.setting(QStringLiteral("LastProfile")), QStringLiteral("1"));
+        QCOMPARE(f.pickerEntries(), QStringList({u"Tom & Jerry=1"_s}));
+        QCOMPARE(v->ProfileEditMode(), QStringLiteral("UPDATE"));
+        QCOMPARE(v->EditMode, QStringLiteral("UPDATE"));
+        QVERIFY(f.shown(QStringLiteral("cboProfileName")));
+        QVERIFY(!f.shown(QStringLiteral("txtProfileName")));
+        QVERIFY(!f.enabled(QStringLiteral("cmdSaveProfile")));
+        QVERIFY(!f.enabled(QStringLiteral("mnuProfilesSave")));
+        QVERIFY(f.shown(QStringLiteral("cmdNewProfile")));
+        QCOMPARE(f.text(QStringLiteral("cmdDelProfile")), QStringLiteral("&Delete"));
+        QCOMPARE(f.text(QStringLiteral("cboProfileName")), QStringLiteral("Tom & Jerry"));
+        QCOMPARE(f.status(QStringLiteral("Profile")), QStringLiteral("Tom & Jerry"));
+        // The title doubles "&" so that it shows as one.
+        auto* title = f.find<ElasticPanel>(QStringLiteral("vsTopProfile"));
+        QCOMPARE(title->caption(), QStringLiteral("  Tom && Jerry"));
+        QCOMPARE(title->shownText(), QStringLiteral("  Tom & Jerry"));
+        QVERIFY(f.find<QRadioButton>(QStringLiteral("optMale"))->isChecked());
+        QVERIFY(!CurrentProfile->IsDirty);
+    }
+
+    void calculateRefusesBadInput()
+    {
+        MainWindowFixture f;
+        frmView* v = f.start();
+        f.type(QStringLiteral("txtProfileName"), QStringLiteral("Dee"));
+        f.type(QStringLiteral("txtBirthDate"), QStringLiteral("5/10/1970"));
+        f.boxes().answer(vbOK);
+        f.click(QStringLiteral("cmdCalcProfile"));
+        QCOMPARE(f.boxes().count(), 1);
+        QCOMPARE(f.boxes().last().title, kCalcTitle);
+        QCOMPARE(f.boxes().last().style, 64);
+        QCOMPARE(f.boxes().last().text,
+                 QStringLiteral("You must select a gender of either Female or Male before "
+                                "calculating the KUA number."));
+        QCOMPARE(v->focusWidget()->objectName(), QStringLiteral("optFemale"));
+        QCOMPARE(f.text(QStringLiteral("txt9Ki")), QString());
+        QCOMPARE(f.text(QStringLiteral("lblAdjBirthYear")), QString());
+        // The record's name is taken from the pane before the checks.
+        QCOMPARE(CurrentProfile->PROFILENAME, QStringLiteral("Dee"));
+
+        f.choose(QStringLiteral("optFemale"));
+        f.type(QStringLiteral("txtBirthDate"), QStringLiteral("31 Febtember"));
+        f.boxes().answer(vbOK);
+        f.click(QStringLiteral("cmdCalcProfile"));
+        QCOMPARE(f.boxes().count(), 2);
+        QCOMPARE(f.boxes().last().title, kCalcTitle);
+        QCOMPARE(f.boxes().last().style, 64);
+        QCOMPARE(f.boxes().last().text,
+                 QStringLiteral("You must enter a valid date in the Birthdate field before "
+                                "calculating the KUA number."));
+        QCOMPARE(v->focusWidget()->objectName(), QStringLiteral("txtBirthDate"));
+        QCOMPARE(f.text(QStringLiteral("txt9Ki")), QString());
+        QCOMPARE(f.text(QStringLiteral("txtBirthDate")), QStringLiteral("31 Febtember"));
+    }
+
+    void calculateReportsAYearWithoutKuaRow()
+    {
+        MainWindowFixture f;
+        f.start();
+        f.type(QStringLiteral("txtBirthDate"), QStringLiteral("6/1/1850"));
+        f.choose(QStringLiteral("optMale"));
+        f.boxes().answer(vbOK);
+        f.click(QStringLiteral("cmdCalcProfile"));
+        QCOMPARE(f.boxes().count(), 1);
+        QCOMPARE(f.boxes().last().style, 48);
+        QCOMPARE(f.boxes().last().title, kCalcTitle);
+        QCOMPARE(f.boxes().last().text,
+                 QStringLiteral("An Error occured while trying to calculate the KUA number. \r\n"
+                                "Invalid Birthdate"));
+        QCOMPARE(f.text(QStringLiteral("txt9Ki")), QString());
+    }
+
+    void saveChecksTheKuaNumber_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("message"); // "" when it saves
+        QTest::addColumn<QString>("stored");
+        QTest::newRow("empty") << "" << kSaveEmpty << "";
+        QTest::newRow("zero") << "0" << kSaveRange << "";
+        QTest::newRow("ten") << "10" << kSaveRange << "";
+        QTest::newRow("word") << "nine" << kSaveRange << "";
+        QTest::newRow("9.5 rounds to 10") << "9.5" << kSaveRange << "";
+        QTest::newRow("0.5 rounds to 0") << "0.5" << kSaveRange << "";
+        QTest::newRow("huge") << "1e40" << kSaveRange << "";
+        QTest::newRow("9.4 is 9") << "9.4"
+                                  << ""
+                                  << "9";
+        QTest::newRow("1.5 is 2") << "1.5"
+                                  << ""
+                                  << "2";
+        QTest::newRow("2.5 is 2") << "2.5"
+                                  << ""
+                                  << "2";
+    }
+
+    void saveChecksTheKuaNumber()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, message);
+        QFETCH(QString, stored);
+        MainWindowFixture f;
+        f.start();
+        f.type(QStringLiteral("txtProfileName"), QStringLiteral("Eve"));
+        f.type(QStringLiteral("txt9Ki"), typed);
+        if (!message.isEmpty())
+            f.boxes().answer(vbOK);
+        f.click(QStringLiteral("cmdSaveProfile"));
+        if (message.isEmpty()) {
+            QCOMPARE(f.boxes().count(), 0);
+            // No birth date and no gender: stored all the same, as "M" with year 0.
+            QCOMPARE(f.storedProfiles(), QStringList({u"1|Eve||0|M|"_s + stored}));
+        } else {
+            QCOMPARE(f.boxes().count(), 1);
+            QCOMPARE(f.boxes().last().title, QStringLiteral("Save Profile"));
+            QCOMPARE(f.boxes().last().style, 64);
+            QCOMPARE(f.boxes().last().text, message);
+            QCOMPARE(f.storedProfiles(), QStringList());
+            QVERIFY(f.shown(QStringLiteral("txtProfileName")));
+        }
+    }
+
+    void pickEditAndSave()
+    {
+        MainWindowFixture f;
+        f.env().write(QStringLiteral("Profiles.xml"), profilesXml(threeProfiles()));
+        f.setSetting(QStringLiteral("LastProfile"), QStringLiteral("1"));
+        f.start();
+        QCOMPARE(f.text(QStringLiteral("cboProfileName")), QStringLiteral("Alice"));
+        f.pick(1);
+        QCOMPARE(f.text(QStringLiteral("cboProfileName")), QStringLiteral("Bob"));
+        QCOMPARE(f.setting(QStringLiteral("LastProfile")), QStringLiteral("2"));
+        QCOMPARE(f.status(QStringLiteral("Profile")), QStringLiteral("Bob"));
+        QVERIFY(!f.enabled(QStringLiteral("cmdSaveProfile")));
+        QVERIFY(!CurrentProfile->IsDirty);
+
+        f.typeInPicker(QStringLiteral("Robert"));
+        QVERIFY(f.enabled(QStringLiteral("cmdSaveProfile")));
+        f.type(QStringLiteral("txtBirthDate"), QStringLiteral("2/3/1970"));
+        f.click(QStringLiteral("cmdCalcProfile"));
+        QCOMPARE(f.text(QStringLiteral("txt9Ki")), QStringLiteral("4"));
+        f.trigger(QStringLiteral("mnuProfilesSave"));
+        QCOMPARE(f.boxes().count(), 0);
+        QCOMPARE(f.storedProfiles(),
+                 QStringList({u"1|Alice|3/15/1984|1984|F|8"_s, u"2|Robert|2/3/1970|1969|M|4"_s,
+                              u"3|Carol|1/20/1985|1984|F|8"_s}));
+        QCOMPARE(f.pickerEntries(), QStringList({u"Alice=1"_s, u"Robert=2"_s, u"Carol=3"_s}));
+        QCOMPARE(f.text(QStringLiteral("cboProfileName")), QStringLiteral("Robert"));
+        QCOMPARE(f.status(QStringLiteral("Profile")), QStringLiteral("Robert"));
+        QVERIFY(!f.enabled(QStringLiteral("cmdSaveProfile")));
+        QVERIFY(!CurrentProfile->IsDirty);
+    }
+
+    // A typed name that equals another profile's is a rename, never a pick of that profile, also
+    // when the field is left or Enter is pressed.
+    void typingAnotherProfilesNameDoesNotPickIt()
+    {
+        MainWindowFixture f;
+        f.env().write(QStringLiteral("Profiles.xml"), profilesXml(threeProfiles()));
+        f.setSetting(QStringLiteral("LastProfile"), QStringLiteral("1"));
+        frmView* v = f.start();
+        QApplication::setActiveWindow(v);
+        auto* picker = f.find<ProfileNameCombo>(QStringLiteral("cboProfileName"));
+        picker->lineEdit()->setFocus();
+        f.type(QStringLiteral("txtBirthDate"), QStringLiteral("3/16/1984"));
+        f.typeInPicker(QStringLiteral("Carol"));
+        QTest::keyClick(picker->lineEdit(), Qt::Key_Return);
+        f.find<QLineEdit>(QStringLiteral("txt9Ki"))->setFocus();
+        QCOMPARE(f.text(QStringLiteral("txtBirthDate")), QStringLiteral("3/16/1984"));
+        QCOMPARE(f.text(QStringLiteral("cboProfileName")), QStringLiteral("Carol"));
+        QCOMPARE(CurrentProfile->PROFILEID, 1);
+        QCOMPARE(f.setting(QStringLiteral("LastProfile")), QStringLiteral("1"));
+        QVERIFY(f.enabled(QStringLiteral("cmdSaveProfile")));
+    }
+
+    void pickerStopsAtTheFirstProfileWithoutName()
+    {
+        MainWindowFixture f;
+        QList<ProfileRow> rows = threeProfiles();
+        rows[1].name.clear();
+        f.env().write(QStringLiteral("Profiles.xml"), profilesXml(rows));
+        f.start();
+        QCOMPARE(f.pickerEntries(), QStringList({u"Alice=1"_s}));
+    }
+
+    void deleteTheOnlyProfile()
+    {
+        MainWindowFixture f;
+        f.env().write(QStringLiteral("Profiles.xml"), profilesXml({threeProfiles().at(0)}));
+        f.setSetting(QStringLiteral("LastProfile"), QStringLiteral("1"));
+        frmView* v = f.start();
+
+        f.boxes().answer(vbNo);
+        f.click(QStringLiteral("cmdDelProfile"));
+        QCOMPARE(f.boxes().last().title, QStringLiteral("Delete Profile"));
+        QCOMPARE(f.boxes().last().style, 36);
+        QCOMPARE(f.boxes().last().text,
+                 QStringLiteral("Are you sure that you want to delete profile: Alice?"));
+        QCOMPARE(f.storedProfiles().size(), 1);
+        QCOMPARE(f.text(QStringLiteral("cboProfileName")), QStringLiteral("Alice"));
+
+        f.boxes().answer(vbYes);
+        f.trigger(QStringLiteral("mnuProfilesDelete"));
+        QCOMPARE(f.boxes().count(), 2);
+        QCOMPARE(f.storedProfiles(), QStringList());
+        QVERIFY(f.hasSetting(QStringLiteral("LastProfile")));
+        QCOMPARE(f.setting(QStringLiteral("LastProfile")), QString());
+        QCOMPARE(f.status(QStringLiteral("Profile")), QString());
+        // An empty list begins a new profile.
+        QCOMPARE(v->ProfileEditMode(), QStringLiteral("INSERT"));
+        QVERIFY(f.shown(QStringLiteral("txtProfileName")));
+        QCOMPARE(f.text(QStringLiteral("txtProfileName")), QString());
+        QCOMPARE(f.pickerEntries(), QStringList());
+    }
+
+    void deleteOneOfSeveral()
+    {
+        MainWindowFixture f;
+        f.env().write(QStringLiteral("Profiles.xml"), profilesXml(threeProfiles()));
+        f.setSetting(QStringLiteral("LastProfile"), QStringLiteral("2"));
+        frmView* v = f.start();
+        f.boxes().answer(vbYes);
+        f.click(QStringLiteral("cmdDelProfile"));
+        QCOMPARE(f.boxes().count(), 1);
+        QCOMPARE(f.storedProfiles(),
+                 QStringList({u"1|Alice|3/15/1984|1984|F|8"_s, u"3|Carol|1/20/1985|1984|F|8"_s}));
+        QCOMPARE(f.pickerEntries(), QStringList({u"Alice=1"_s, u"Carol=3"_s}));
+        // The first of the list is shown, and picked as the last profile used.
+        QCOMPARE(f.text(QStringLiteral("cboProfileName")), QStringLiteral("Alice"));
+        QCOMPARE(f.status(QStringLiteral("Profile")), QStringLiteral("Alice"));
+        QCOMPARE(f.setting(QStringLiteral("LastProfile")), QStringLiteral("1"));
+        QCOMPARE(v->ProfileEditMode(), QStringLiteral("UPDATE"));
+    }
+
+    void cancelNewProfileReturnsToThePreviousOne()
+    {
+        MainWindowFixture f;
+        f.env().write(QStringLiteral("Profiles.xml"), profilesXml(threeProfiles()));
+        f.setSetting(QStringLiteral("LastProfile"), QStringLiteral("3"));
+        frmView* v = f.start();
+        f.trigger(QStringLiteral("mnuProfilesNew"));
+        QCOMPARE(f.boxes().count(), 0);
+        QCOMPARE(v->EditMode, QStringLiteral("INSERT"));
+        QCOMPARE(f.text(QStringLiteral("cmdDelProfile")), QStringLiteral("Cancel"));
+        QCOMPARE(f.find<QPushButton>(QStringLiteral("cmdDelProfile"))->toolTip(),
+                 QStringLiteral("Click Cancel to abandon the New Profile"));
+        QCOMPARE(f.text(QStringLiteral("txtBirthDate")), QString());
+        f.type(QStringLiteral("txtProfileName"), QStringLiteral("Zed"));
+
+        f.click(QStringLiteral("cmdDelProfile"));
+        QCOMPARE(f.boxes().count(), 0);
+        QCOMPARE(v->EditMode, QStringLiteral("UPDATE"));
+        QCOMPARE(f.text(QStringLiteral("cboProfileName")), QStringLiteral("Carol"));
+        QCOMPARE(f.text(QStringLiteral("txtBirthDate")), QStringLiteral("1/20/1985"));
+        QVERIFY(!CurrentProfile->IsDirty);
+        QVERIFY(!f.enabled(QStringLiteral("cmdSaveProfile")));
+        QCOMPARE(f.storedProfiles().size(), 3);
+    }
+
+    // With nothing to show, nothing can be calculated, saved or deleted.
+    void cancelOnAnEmptyListLeavesNothingToSave()
+    {
+        MainWindowFixture f;
+        frmView* v = f.start();
+        f.type(QStringLiteral("txtBirthDate"), QStringLiteral("5/10/1970"));
+        f.click(QStringLiteral("cmdDelProfile"));
+        QCOMPARE(v->ProfileEditMode(), QStringLiteral("UPDATE"));
+        QVERIFY(f.shown(QStringLiteral("cboProfileName")));
+        QCOMPARE(f.find<ProfileNameCombo>(QStringLiteral("cboProfileName"))->currentIndex(), -1);
+        QCOMPARE(f.text(QStringLiteral("txtBirthDate")), QString());
+        for (const char* n : {"cmdSaveProfile", "mnuProfilesSave", "cmdCalcProfile",
+                              "mnuProfilesCalcKUA", "cmdDelProfile", "mnuProfilesDelete"})
+            QVERIFY2(!f.enabled(QString::fromLatin1(n)), n);
+        QVERIFY(f.enabled(QStringLiteral("cmdNewProfile")));
+
+        f.type(QStringLiteral("txt9Ki"), QStringLiteral("3"));
+        f.typeInPicker(QStringLiteral("Nobody"));
+        QVERIFY(!f.enabled(QStringLiteral("cmdSaveProfile")));
+        QVERIFY(!CurrentProfile->IsDirty);
+        f.find<ProfileNameCombo>(QStringLiteral("cboProfileName"))->showPopup();
+        f.find<ProfileNameCombo>(QStringLiteral("cboProfileName"))->hidePopup();
+        QCOMPARE(f.boxes().count(), 0);
+        QCOMPARE(f.storedProfiles(), QStringList());
+
+        // New still works from here.
+        f.click(QStringLiteral("cmdNewProfile"));
+        QVERIFY(f.enabled(QStringLiteral("cmdSaveProfile")));
+        QVERIFY(f.enabled(QStringLiteral("cmdCalcProfile")));
+    }
+
+    void saveQuestionOnDropDown_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<bool>("calculated");
+        QTest::newRow("no, typed") << int(vbNo) << false;
+        QTest::newRow("no, calculated") << int(vbNo) << true;
+        QTest::newRow("yes, typed") << int(vbYes) << false;
+    }
+
+    void saveQuestionOnDropDown()
+    {
+        QFETCH(int, answer);
+        QFETCH(bool, calculated);
+        MainWindowFixture f;
+        f.env().write(QStringLiteral("Profiles.xml"), profilesXml(threeProfiles()));
+        f.setSetting(QStringLiteral("LastProfile"), QStringLiteral("2"));
+        f.start();
+        const QStringList before = f.storedProfiles();
+        if (calculated) {
+            f.choose(QStringLiteral("optFemale"));
+            f.click(QStringLiteral("cmdCalcProfile"));
+            QCOMPARE(f.text(QStringLiteral("txt9Ki")), QStringLiteral("3"));
+            f.type(QStringLiteral("txt9Ki"), QStringLiteral("7"));
+        } else {
+            f.type(QStringLiteral("txt9Ki"), QStringLiteral("7"));
+        }
+        QVERIFY(f.enabled(QStringLiteral("cmdSaveProfile")));
+
+        auto* picker = f.find<ProfileNameCombo>(QStringLiteral("cboProfileName"));
+        f.boxes().answer(answer);
+        picker->showPopup();
+        picker->hidePopup();
+        QCOMPARE(f.boxes().count(), 1);
+        QCOMPARE(f.boxes().last().title, QStringLiteral("Select Profile"));
+        QCOMPARE(f.boxes().last().style, 36);
+        QCOMPARE(f.boxes().last().text, kSaveQuestion);
+        QVERIFY(!f.enabled(QStringLiteral("cmdSaveProfile")));
+        QVERIFY(!CurrentProfile->IsDirty);
+        if (answer == vbYes) {
+            QCOMPARE(f.storedProfiles().at(1), QStringLiteral("2|Bob|5/10/1970|1970|M|7"));
+            QCOMPARE(f.text(QStringLiteral("txt9Ki")), QStringLiteral("7"));
+        } else {
+            QCOMPARE(f.storedProfiles(), before);
+            // The record as held in memory: the calculated number, else the stored one.
+            QCOMPARE(f.text(QStringLiteral("txt9Ki")), QStringLiteral("3"));
+            QVERIFY(f.find<QRadioButton>(calculated ? u"optFemale"_s : u"optMale"_s)->isChecked());
+        }
+        // A second opening asks nothing.
+        picker->showPopup();
+        picker->hidePopup();
+        QCOMPARE(f.boxes().count(), 1);
+    }
+
+    void saveQuestionOnNew_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<QString>("button");
+        QTest::newRow("yes, button") << int(vbYes) << "cmdNewProfile";
+        QTest::newRow("no, menu") << int(vbNo) << "mnuProfilesNew";
+    }
+
+    void saveQuestionOnNew()
+    {
+        QFETCH(int, answer);
+        QFETCH(QString, button);
+        MainWindowFixture f;
+        f.env().write(QStringLiteral("Profiles.xml"), profilesXml(threeProfiles()));
+        f.setSetting(QStringLiteral("LastProfile"), QStringLiteral("1"));
+        frmView* v = f.start();
+        f.type(QStringLiteral("txtBirthDate"), QStringLiteral("3/16/1984"));
+        f.boxes().answer(answer);
+        if (button.startsWith(QLatin1String("mnu")))
+            f.trigger(button);
+        else
+            f.click(button);
+        QCOMPARE(f.boxes().count(), 1);
+        QCOMPARE(f.boxes().last().title, QStringLiteral("New Profile"));
+        QCOMPARE(f.boxes().last().style, 36);
+        QCOMPARE(f.boxes().last().text, kSaveQuestion);
+        QCOMPARE(f.storedProfiles().at(0), answer == vbYes
+                                               ? QStringLiteral("1|Alice|3/16/1984|1984|F|8")
+                                               : QStringLiteral("1|Alice|3/15/1984|1984|F|8"));
+        QCOMPARE(v->ProfileEditMode(), QStringLiteral("INSERT"));
+        QVERIFY(f.shown(QStringLiteral("txtProfileName")));
+        QCOMPARE(f.text(QStringLiteral("txtBirthDate")), QString());
+    }
+
+    void newProfileFromAStoredOneIsAddedNotReplaced()
+    {
+        MainWindowFixture f;
+        f.env().write(QStringLiteral("Profiles.xml"), profilesXml(threeProfiles()));
+        f.setSetting(QStringLiteral("LastProfile"), QStringLiteral("1"));
+        f.start();
+        f.click(QStringLiteral("cmdNewProfile"));
+        f.type(QStringLiteral("txtProfileName"), QStringLiteral("Dan"));
+        f.type(QStringLiteral("txtBirthDate"), QStringLiteral("2/4/2009"));
+        f.choose(QStringLiteral("optMale"));
+        f.click(QStringLiteral("cmdCalcProfile"));
+        QCOMPARE(f.text(QStringLiteral("txt9Ki")), QStringLiteral("9"));
+        f.click(QStringLiteral("cmdSaveProfile"));
+        QCOMPARE(f.storedProfiles().size(), 4);
+        QCOMPARE(f.storedProfiles().at(0), QStringLiteral("1|Alice|3/15/1984|1984|F|8"));
+        QCOMPARE(f.storedProfiles().at(3), QStringLiteral("4|Dan|2/4/2009|2009|M|9"));
+        QCOMPARE(f.text(QStringLiteral("cboProfileName")), QStringLiteral("Dan"));
+        QCOMPARE(f.setting(QStringLiteral("LastProfile")), QStringLiteral("4"));
+    }
+
+    void genderButtonsFollowTheRecord()
+    {
+        MainWindowFixture f;
+        f.env().write(QStringLiteral("Profiles.xml"), profilesXml(threeProfiles()));
+        f.setSetting(QStringLiteral("LastProfile"), QStringLiteral("1"));
+        f.start();
+        auto* female = f.find<QRadioButton>(QStringLiteral("optFemale"));
+        auto* male = f.find<QRadioButton>(QStringLiteral("optMale"));
+        QVERIFY(female->isChecked() && !male->isChecked());
+        QVERIFY(!CurrentProfile->IsDirty);
+        f.choose(QStringLiteral("optMale"));
+        QVERIFY(male->isChecked() && !female->isChecked());
+        QVERIFY(CurrentProfile->IsDirty);
+        QVERIFY(f.enabled(QStringLiteral("cmdSaveProfile")));
+        // A new profile starts with neither.
+        f.boxes().answer(vbNo);
+        f.click(QStringLiteral("cmdNewProfile"));
+        QVERIFY(!female->isChecked() && !male->isChecked());
+    }
+
+    void datePickerOpensBelowTheBirthDate_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("result");
+        QTest::newRow("cancel over nothing gives today") << ""
+                                                         << "cmdCancel"
+                                                         << "6/30/2026";
+        QTest::newRow("cancel keeps the date") << "1970-05-10"
+                                               << "cmdCancel"
+                                               << "5/10/1970";
+        QTest::newRow("ok without change") << "5/10/1970"
+                                           << "cmdOK"
+                                           << "5/10/1970";
+        QTest::newRow("a day picked") << "5/10/1970"
+                                      << "lblDay_5"
+                                      << "5/1/1970";
+    }
+
+    void datePickerOpensBelowTheBirthDate()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, button);
+        QFETCH(QString, result);
+        MainWindowFixture f;
+        platform::setTodayForTesting(QDate(2026, 6, 30));
+        f.env().write(QStringLiteral("Profiles.xml"), profilesXml(threeProfiles()));
+        f.setSetting(QStringLiteral("LastProfile"), QStringLiteral("1"));
+        frmView* v = f.start();
+        v->move(40, 30);
+        f.type(QStringLiteral("txtBirthDate"), typed);
+        CurrentProfile->IsDirty = false;
+
+        QPoint at;
+        QString caption;
+        const bool opened = withModal([&] { f.click(QStringLiteral("cmdDate")); },
+                                      [&](QWidget* m) {
+                                          at = m->frameGeometry().topLeft();
+                                          caption = m->windowTitle();
+                                          if (auto* day = m->findChild<QLabel*>(button)) {
+                                              // A day is picked by clicking it; OK closes.
+                                              QTest::mouseClick(day, Qt::LeftButton);
+                                              m->findChild<QPushButton*>(u"cmdOK"_s)->click();
+                                          } else {
+                                              m->findChild<QPushButton*>(button)->click();
+                                          }
+                                      });
+        QVERIFY(opened);
+        QCOMPARE(caption, QStringLiteral("Calendar"));
+        QCOMPARE(f.text(QStringLiteral("txtBirthDate")), result);
+        QCOMPARE(CurrentProfile->IsDirty, result != typed);
+        auto* box = f.find<QLineEdit>(QStringLiteral("txtBirthDate"));
+        const QPoint expected = v->frameGeometry().topLeft() + box->mapTo(v, QPoint(0, 0));
+        QVERIFY2(qAbs(at.x() - expected.x()) <= 1, qPrintable(QString::number(at.x())));
+        // 700 twips below the box's top at 15 twips a pixel.
+        QVERIFY2(qAbs(at.y() - (expected.y() + 47)) <= 1, qPrintable(QString::number(at.y())));
+        QCOMPARE(f.boxes().count(), 0);
+    }
+};
+
+QTEST_MAIN(TestProfilePane)
+#include "tst_profilepane.moc"

@@ -1,0 +1,353 @@
+// The profile summary: a picture for every name the reference files can show, the captions and
+// texts for each KUA number, blank names, and a name without a picture.
+
+#include "MainWindowFixture.h"
+
+#include "foundation/ModuleState.h"
+#include "main_window/ElasticPanel.h"
+#include "main_window/ImageLists.h"
+#include "platform/VbError.h"
+#include "profile/cProfile.h"
+
+#include <QFile>
+#include <QLabel>
+#include <QRadioButton>
+#include <QTest>
+#include <pugixml.hpp>
+
+using namespace Qt::StringLiterals;
+
+namespace
+{
+
+const QStringList kPanels{u"vsPrimaryDirection"_s,
+                          u"vsSuccessDirection"_s,
+                          u"vsHealthDirection"_s,
+                          u"vsRomanceDirection"_s,
+                          u"vsDevelopmentDirection"_s,
+                          u"vsBadLuckDirection"_s,
+                          u"vsObstacleDirection"_s,
+                          u"vsIllnessDirection"_s,
+                          u"vsDestructionDirection"_s,
+                          u"vsAnimal"_s,
+                          u"vsColor"_s,
+                          u"vsSymbol"_s,
+                          u"vsElement"_s,
+                          u"vsTOD"_s,
+                          u"vsTrigram"_s};
+
+// The rows of a shipped reference file.
+pugi::xpath_node_set rowsOf(pugi::xml_document& doc, const char* file)
+{
+    const QString path = QStringLiteral(FS_SOURCE_DATA_DIR "/") + QString::fromLatin1(file);
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray bytes = f.readAll();
+    doc.load_buffer(bytes.constData(), size_t(bytes.size()));
+    return doc.select_nodes("//*[local-name()='row']");
+}
+
+QString attr(const pugi::xml_node& n, const char* name)
+{
+    return QString::fromUtf8(n.attribute(name).value());
+}
+
+// A shipped file with one attribute value replaced.
+QByteArray patched(const char* file, const QString& from, const QString& to)
+{
+    QFile f(QStringLiteral(FS_SOURCE_DATA_DIR "/") + QString::fromLatin1(file));
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    QString text = QString::fromUtf8(f.readAll());
+    const qsizetype at = text.indexOf(from);
+    if (at < 0)
+        return {};
+    text.replace(at, from.size(), to);
+    return text.toUtf8();
+}
+
+ElasticPanel* panel(MainWindowFixture& f, const QString& name)
+{
+    return f.find<ElasticPanel>(name);
+}
+
+} // namespace
+
+class TestProfileSummary : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void everyReferenceNameHasAPicture_data()
+    {
+        QTest::addColumn<QString>("list");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("position"); // trigrams only
+        pugi::xml_document doc;
+        auto add = [&](const char* list, const QString& name, int position = 0) {
+            const QString tag = QString::fromLatin1(list) + u'/' + name;
+            QTest::newRow(qPrintable(tag)) << QString::fromLatin1(list) << name << position;
+        };
+        for (const auto& r : rowsOf(doc, "Directions.xml"))
+            add("ilDirections", attr(r.node(), "DIRECTIONNAME"));
+        QSet<QString> personal;
+        for (const auto& r : rowsOf(doc, "PersonalDirections.xml"))
+            for (const char* a : {"SUCCESSDIRECTION", "HEALTHDIRECTION", "ROMANCEDIRECTION",
+                                  "DEVELOPMENTDIRECTION", "BADLUCKDIRECTION", "OBSTACLEDIRECTION",
+                                  "ILLNESSDIRECTION", "DESTRUCTIONDIRECTION"})
+                personal.insert(attr(r.node(), a));
+        for (const QString& n : personal)
+            add("ilDirections", n);
+        for (const auto& r : rowsOf(doc, "Animals.xml"))
+            add("ilAnimals", attr(r.node(), "ANIMALNAME"));
+        // The direction colours are ids 1 to 9; the rows after them are the elements' own.
+        for (const auto& r : rowsOf(doc, "Colors.xml"))
+            if (attr(r.node(), "COLORID").toInt() <= 9)
+                add("ilColors", attr(r.node(), "COLORNAME"));
+        for (const auto& r : rowsOf(doc, "Symbols.xml"))
+            add("ilSymbols", attr(r.node(), "SYMBOLNAME"));
+        for (const auto& r : rowsOf(doc, "Elements.xml"))
+            add("ilElements", attr(r.node(), "ELEMENTNAME"));
+        for (const auto& r : rowsOf(doc, "TimeOfDay.xml"))
+            add("ilTODs", attr(r.node(), "TODNAME"));
+        for (const auto& r : rowsOf(doc, "Trigrams.xml"))
+            if (!attr(r.node(), "TRIGRAMNAME").trimmed().isEmpty())
+                add("ilTrigrams", attr(r.node(), "TRIGRAMNAME"),
+                    attr(r.node(), "TRIGRAMID").toInt());
+        add("imlNavBar", QStringLiteral("Profiles"));
+        add("imlNavBar", QStringLiteral("Locations"));
+    }
+
+    void everyReferenceNameHasAPicture()
+    {
+        QFETCH(QString, list);
+        QFETCH(QString, name);
+        QFETCH(int, position);
+        const ImageList* lists[] = {&ilDirections(), &ilAnimals(), &ilColors(),   &ilSymbols(),
+                                    &ilElements(),   &ilTODs(),    &ilTrigrams(), &imlNavBar()};
+        const ImageList* l = nullptr;
+        for (const ImageList* c : lists)
+            if (c->name() == list)
+                l = c;
+        QVERIFY(l);
+        QIcon icon;
+        try {
+            icon = position ? l->pictureAt(position) : l->picture(name);
+        } catch (const platform::VbError& e) {
+            QFAIL(qPrintable(QStringLiteral("no picture: ") + e.description()));
+        }
+        const QImage image = icon.pixmap(48, 48).toImage();
+        QCOMPARE(image.size(), QSize(48, 48));
+        // Drawn, not blank: the picture has pixels of more than one colour.
+        QSet<QRgb> colours;
+        for (int y = 0; y < 48; y += 3)
+            for (int x = 0; x < 48; x += 3)
+                colours.insert(image.pixel(x, y));
+        QVERIFY(colours.size() > 2);
+    }
+
+    void listsRefuseUnknownKeysAndPositions()
+    {
+        QVERIFY(!ilColors().hasKey(QStringLiteral("Yellow")));
+        QVERIFY(!ilDirections().hasKey(QStringLiteral("north")));
+        QVERIFY_THROWS_EXCEPTION(platform::VbError, ilColors().picture(QStringLiteral("Yellow")));
+        QVERIFY_THROWS_EXCEPTION(platform::VbError, ilTrigrams().pictureAt(0));
+        QVERIFY_THROWS_EXCEPTION(platform::VbError, ilTrigrams().pictureAt(9));
+    }
+
+    void summaryForEveryKuaNumber_data()
+    {
+        QTest::addColumn<int>("kua");
+        QTest::addColumn<QString>("gender");
+        for (int k = 1; k <= 9; ++k)
+            for (const char* g : {"M", "F"})
+                QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(k).arg(QLatin1String(g))))
+                    << k << QString::fromLatin1(g);
+    }
+
+    void summaryForEveryKuaNumber()
+    {
+        QFETCH(int, kua);
+        QFETCH(QString, gender);
+        MainWindowFixture f;
+        f.env().write(
+            QStringLiteral("Profiles.xml"),
+            profilesXml({{1, QStringLiteral("P"), QStringLiteral("6/1/1984"), 1984, gender, kua}}));
+        f.setSetting(QStringLiteral("LastProfile"), QStringLiteral("1"));
+        f.start();
+        QCOMPARE(f.boxes().count(), 0);
+
+        const cProfile& p = *CurrentProfile;
+        QCOMPARE(p.oDirection->KUA, kua);
+        QCOMPARE(f.text(QStringLiteral("vsPrimaryDirection")),
+                 QStringLiteral("Your Compass Direction is ") + p.oDirection->DIRECTIONNAME);
+        QCOMPARE(f.text(QStringLiteral("vsSuccessDirection")),
+                 QStringLiteral("Your Success Direction is ") +
+                     p.oPersonalDirection->SUCCESSDIRECTION);
+        QCOMPARE(f.text(QStringLiteral("vsDestructionDirection")),
+                 QStringLiteral("Your Destruction Direction is ") +
+                     p.oPersonalDirection->DESTRUCTIONDIRECTION);
+        QCOMPARE(p.oPersonalDirection->GENDER, gender);
+        QCOMPARE(f.text(QStringLiteral("vsAnimal")),
+                 QStringLiteral("Birth Year Sign is ") + p.oAnimal->AnimalName);
+        QCOMPARE(f.text(QStringLiteral("vsColor")),
+                 QStringLiteral("Your Color is ") + p.oColor->COLORNAME);
+        QCOMPARE(f.text(QStringLiteral("vsTOD")),
+                 QStringLiteral("Your Time of Day is ") + p.oTOD->TODNAME);
+        for (const QString& name : kPanels) {
+            if (name == QLatin1String("vsTrigram") && kua == 5)
+                continue;
+            QVERIFY2(!f.text(name).isEmpty(), qPrintable(name));
+            QVERIFY2(panel(f, name)->hasPicture(), qPrintable(name));
+        }
+        const QString summary = f.text(QStringLiteral("lblSummary"));
+        if (kua == 5) {
+            // The centre has no trigram: no picture, no heading.
+            QCOMPARE(f.text(QStringLiteral("vsTrigram")), QString());
+            QVERIFY(!panel(f, QStringLiteral("vsTrigram"))->hasPicture());
+            QCOMPARE(summary, p.oDirection->SUMMARY);
+        } else {
+            QCOMPARE(f.text(QStringLiteral("vsTrigram")), p.oTrigram->TRIGRAMNAME);
+            QCOMPARE(summary, QStringLiteral("Summary for the Trigram ") + p.oTrigram->TRIGRAMNAME +
+                                  QStringLiteral(": \r\n\r\n") + p.oDirection->SUMMARY);
+        }
+        QVERIFY(f.text(QStringLiteral("lblElementDescription"))
+                    .startsWith(p.oElement->DESCRIPTION + QStringLiteral("\r\n\r\n")));
+        QCOMPARE(f.find<QLabel>(QStringLiteral("vsAnimal_Caption"))->parentWidget()->toolTip(),
+                 QStringLiteral("Animal Sign for the Year (adjusted) you were born"));
+    }
+
+    void elementParagraph()
+    {
+        MainWindowFixture f;
+        f.env().write(QStringLiteral("Profiles.xml"),
+                      profilesXml({{1, QStringLiteral("P"), QStringLiteral("5/10/1970"), 1970,
+                                    QStringLiteral("M"), 3}}));
+        f.setSetting(QStringLiteral("LastProfile"), QStringLiteral("1"));
+        f.start();
+        const cElement& e = *CurrentProfile->oElement;
+        QCOMPARE(e.ELEMENTNAME, QStringLiteral("Tree"));
+        const QString expected =
+            e.DESCRIPTION + u"\r\n\r\n"_s +
+            u"It is associated with the compass direction(s) East and South-East.\r\n\r\n"_s +
+            u"It is characterized by the colors green and brown, vertical stripes, tall columnar "
+            "shapes and materials such as wood, bamboo, rattan, paper and living plants.\r\n\r\n"_s +
+            u"Tree supports the element Fire and is supported by the element Water.\r\n\r\n"_s +
+            u"It destroys the element Soil and is destroyed by the element Metal.\r\n\r\n"_s;
+        QCOMPARE(f.text(QStringLiteral("lblElementDescription")), expected);
+    }
+
+    void relatedElementWithoutRow_data()
+    {
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<QString>("to");
+        QTest::addColumn<QString>("sentence");
+        QTest::newRow("first lookup misses: empty")
+            << "SUPPORTSELEMENTID=\"2\" SUPPORTEDBYELEMENTID=\"5\""
+            << "SUPPORTSELEMENTID=\"99\" SUPPORTEDBYELEMENTID=\"5\""
+            << "Tree supports the element  and is supported by the element Water.";
+        QTest::newRow("later lookup misses: the name before")
+            << "SUPPORTSELEMENTID=\"2\" SUPPORTEDBYELEMENTID=\"5\""
+            << "SUPPORTSELEMENTID=\"2\" SUPPORTEDBYELEMENTID=\"99\""
+            << "Tree supports the element Fire and is supported by the element Fire.";
+    }
+
+    void relatedElementWithoutRow()
+    {
+        QFETCH(QString, from);
+        QFETCH(QString, to);
+        QFETCH(QString, sentence);
+        MainWindowFixture f;
+        const QByteArray elements = patched("Elements.xml", from, to);
+        QVERIFY(!elements.isEmpty());
+        f.env().write(QStringLiteral("Elements.xml"), elements);
+        f.env().write(QStringLiteral("Profiles.xml"),
+                      profilesXml({{1, QStringLiteral("P"), QStringLiteral("5/10/1970"), 1970,
+                                    QStringLiteral("M"), 3}}));
+        f.setSetting(QStringLiteral("LastProfile"), QStringLiteral("1"));
+        f.start();
+        QCOMPARE(f.boxes().count(), 0);
+        QVERIFY2(f.text(QStringLiteral("lblElementDescription")).contains(sentence),
+                 qPrintable(f.text(QStringLiteral("lblElementDescription"))));
+    }
+
+    // No direction has KUA 0: the details stay as a new profile has them, all blank.
+    void blankNamesLeaveThePanelsEmpty()
+    {
+        MainWindowFixture f;
+        f.env().write(QStringLiteral("Profiles.xml"),
+                      profilesXml({{1, QStringLiteral("P"), QStringLiteral("5/10/1970"), 1970,
+                                    QStringLiteral("M"), 0}}));
+        f.setSetting(QStringLiteral("LastProfile"), QStringLiteral("1"));
+        f.start();
+        QCOMPARE(f.boxes().count(), 0);
+        for (const QString& name : kPanels) {
+            QVERIFY2(f.text(name).isEmpty(), qPrintable(name));
+            QVERIFY2(!panel(f, name)->hasPicture(), qPrintable(name));
+        }
+        QCOMPARE(f.text(QStringLiteral("lblElementDescription")), QString());
+        QCOMPARE(f.text(QStringLiteral("lblSummary")),
+                 QStringLiteral("Summary for the Trigram : \r\n\r\n"));
+        QVERIFY(f.find<QRadioButton>(QStringLiteral("optMale"))->isChecked());
+    }
+
+    void aNameOfBlanksCountsAsAbsent()
+    {
+        MainWindowFixture f;
+        // North's symbol.
+        const QByteArray symbols = patched("Symbols.xml", QStringLiteral("SYMBOLNAME=\"Water\""),
+                                           QStringLiteral("SYMBOLNAME=\"   \""));
+        QVERIFY(!symbols.isEmpty());
+        f.env().write(QStringLiteral("Symbols.xml"), symbols);
+        f.env().write(QStringLiteral("Profiles.xml"),
+                      profilesXml({{1, QStringLiteral("P"), QStringLiteral("5/10/1970"), 1970,
+                                    QStringLiteral("F"), 1}}));
+        f.setSetting(QStringLiteral("LastProfile"), QStringLiteral("1"));
+        f.start();
+        QCOMPARE(f.boxes().count(), 0);
+        QCOMPARE(f.text(QStringLiteral("vsSymbol")), QString());
+        QVERIFY(!panel(f, QStringLiteral("vsSymbol"))->hasPicture());
+        QVERIFY(panel(f, QStringLiteral("vsTOD"))->hasPicture());
+    }
+
+    // A name without a picture is an error: the summary stops at that panel.
+    void aNameWithoutPictureStopsTheSummary()
+    {
+        MainWindowFixture f;
+        // East's colour (id 3).
+        const QByteArray colours = patched("Colors.xml", QStringLiteral("COLORNAME=\"Green\""),
+                                           QStringLiteral("COLORNAME=\"Jade\""));
+        QVERIFY(!colours.isEmpty());
+        f.env().write(QStringLiteral("Colors.xml"), colours);
+        f.env().write(QStringLiteral("Profiles.xml"),
+                      profilesXml({{1, QStringLiteral("Ann"), QStringLiteral("6/1/1984"), 1984,
+                                    QStringLiteral("F"), 1},
+                                   {2, QStringLiteral("Ben"), QStringLiteral("5/10/1970"), 1970,
+                                    QStringLiteral("M"), 3}}));
+        f.setSetting(QStringLiteral("LastProfile"), QStringLiteral("1"));
+        frmView* v = f.start();
+        QCOMPARE(f.boxes().count(), 0);
+        const QString annSymbol = f.text(QStringLiteral("vsSymbol"));
+        const QString annSummary = f.text(QStringLiteral("lblSummary"));
+        QVERIFY(!annSymbol.isEmpty());
+
+        f.boxes().answer(platform::vbOK);
+        f.pick(1);
+        QCOMPARE(f.boxes().count(), 1);
+        QCOMPARE(f.boxes().last().title, QStringLiteral("frmView.LoadScreenfromProfile"));
+        QCOMPARE(f.boxes().last().style & 0x70, 16);
+        QVERIFY(f.boxes().last().text.contains(QStringLiteral("Element not found")));
+        QVERIFY(!v->IsLoadingScreen);
+        // Written before the colour panel: Ben's; after it: still Ann's.
+        QCOMPARE(f.text(QStringLiteral("txt9Ki")), QStringLiteral("3"));
+        QCOMPARE(f.text(QStringLiteral("vsPrimaryDirection")),
+                 QStringLiteral("Your Compass Direction is East"));
+        QCOMPARE(f.text(QStringLiteral("vsSymbol")), annSymbol);
+        QCOMPARE(f.text(QStringLiteral("lblSummary")), annSummary);
+        QVERIFY(f.find<QRadioButton>(QStringLiteral("optFemale"))->isChecked());
+    }
+};
+
+QTEST_MAIN(TestProfileSummary)
+#include "tst_profilesummary.moc"
