@@ -4,32 +4,21 @@
 #include "frmView.h"
 
 #include "foundation/Global.h"
-
-#if __has_include("profile/ui/frmElements.h")
 #include "profile/ui/frmElements.h"
-#define FS_HAVE_FRM_ELEMENTS 1
-#endif
-#if __has_include("profile/ui/frmProfiles.h")
 #include "profile/ui/frmProfiles.h"
-#define FS_HAVE_FRM_PROFILES 1
-#endif
 
 void frmView::mnuAdviceElement_Click()
 {
     IgnoreErrors([&] {
-#ifdef FS_HAVE_FRM_ELEMENTS
         frmElements window(this);
         window.exec();
-#endif
     });
 }
 
 void frmView::mnuAdviceProfile_Click()
 {
     IgnoreErrors([&] {
-#ifdef FS_HAVE_FRM_PROFILES
         frmProfiles window(this);
         window.exec();
-#endif
     });
 }

@@ -47,6 +47,9 @@ QScrollArea* scrolled(QLabel* text, QWidget* parent)
     area->setWidgetResizable(true);
     area->setFrameShape(QFrame::NoFrame);
     area->setWidget(text);
+    // The text lies on the tab page itself.
+    area->viewport()->setAutoFillBackground(false);
+    text->setAutoFillBackground(false);
     return area;
 }
 

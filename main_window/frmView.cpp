@@ -44,7 +44,7 @@ frmView::frmView()
     setObjectName(QStringLiteral("frmView"));
     setWindowTitle(QStringLiteral("Feng Shui"));
     buildFrame();
-    resize(1024, 760);
+    resize(980, 700);
 }
 
 frmView::~frmView()
@@ -122,6 +122,8 @@ void frmView::buildNavigation()
         }
         *b.action = action;
     }
+    // The window opens on the profile pane.
+    btnProfiles->setChecked(true);
     connect(tlbNavigation, &QToolBar::actionTriggered, this, &frmView::tlbNavigation_ButtonClick);
 }
 

@@ -9,9 +9,12 @@
 #include "profile/cProfile.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QDeadlineTimer>
 #include <QMenu>
 #include <QStackedWidget>
 #include <QTest>
+#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -302,6 +305,49 @@ private slots:
         for (QAction* a : m->actions())
             got << (a->isSeparator() ? QStringLiteral("-") : a->objectName() + u'=' + a->text());
         QCOMPARE(got, entries);
+    }
+
+    void adviceOpensTheReportWindows_data()
+    {
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QString>("window");
+        QTest::newRow("profiles") << "mnuAdviceProfile"
+                                  << "frmProfiles";
+        QTest::newRow("elements") << "mnuAdviceElement"
+                                  << "frmElements";
+    }
+
+    void adviceOpensTheReportWindows()
+    {
+        QFETCH(QString, entry);
+        QFETCH(QString, window);
+        MainWindowFixture f;
+        f.env().write(QStringLiteral("Profiles.xml"), profilesXml(twoProfiles()));
+        f.setSetting(QStringLiteral("LastProfile"), QStringLiteral("2"));
+        f.start();
+        QString opened;
+        bool modal = false;
+        QTimer poll;
+        poll.setInterval(10);
+        QDeadlineTimer deadline(10000);
+        connect(&poll, &QTimer::timeout, this, [&] {
+            if (QWidget* m = QApplication::activeModalWidget()) {
+                poll.stop();
+                opened = m->objectName();
+                modal = m->isModal();
+                m->close();
+            } else if (deadline.hasExpired()) {
+                poll.stop();
+            }
+        });
+        poll.start();
+        f.trigger(entry);
+        QCOMPARE(opened, window);
+        QVERIFY(modal);
+        QVERIFY(!QApplication::activeModalWidget());
+        // The report window keeps a profile of its own.
+        QCOMPARE(CurrentProfile->PROFILEID, 2);
+        QCOMPARE(f.text(QStringLiteral("cboProfileName")), QStringLiteral("Bob"));
     }
 
     void adviceEntriesFollowTheProfileMode()
