@@ -84,10 +84,11 @@ QFont makeFont(const TextStyle& style)
 }
 
 QList<TextLine> layoutLines(const QString& text, const QFont& font, double firstWidth, double width,
-                            double tabStop)
+                            double tabStop, bool splitLongWords)
 {
     QTextOption option;
-    option.setWrapMode(QTextOption::WordWrap);
+    option.setWrapMode(splitLongWords ? QTextOption::WrapAtWordBoundaryOrAnywhere
+                                      : QTextOption::WordWrap);
     option.setUseDesignMetrics(true);
     if (tabStop > 0)
         option.setTabStopDistance(tabStop);

@@ -21,11 +21,12 @@ QFont makeFont(const TextStyle& style);
 
 // Breaks `text` into lines. CR LF, CR and LF each end a line (a text that ends with a break ends
 // with an empty line; the empty text is one empty line). Words wrap at `firstWidth` on the first
-// line and at `width` on the others, and are never split; a width of 0 or less means no
-// wrapping. Tabs advance to the next multiple of `tabStop` from the start of the line. The line
-// offsets come back with x 0 and y growing by each line's height from 0.
+// line and at `width` on the others; a width of 0 or less means no wrapping. A word wider than
+// a whole line is split only when `splitLongWords` is set (else it runs past the width). Tabs
+// advance to the next multiple of `tabStop` from the start of the line. The line offsets come
+// back with x 0 and y growing by each line's height from 0.
 QList<TextLine> layoutLines(const QString& text, const QFont& font, double firstWidth, double width,
-                            double tabStop);
+                            double tabStop, bool splitLongWords = false);
 
 // Underline and strike-out positions of a font, as distances below the baseline (the strike-out
 // one is negative), and the thickness of both lines.

@@ -225,7 +225,10 @@ void VSPrinter::Write(const QString& text)
     const bool wrap = right - firstX >= kMinWrapWidth;
     const double firstWidth = wrap ? right - firstX : 0.0;
     const double width = wrap ? std::max(right - left, kMinWrapWidth) : 0.0;
-    QList<TextLine> lines = layoutLines(text, font, firstWidth, width, m_indentTab);
+    // A paragraph in the flow splits a word wider than its column (a long name typed without
+    // blanks) rather than run off the page; a label at an explicit position is never split.
+    QList<TextLine> lines =
+        layoutLines(text, font, firstWidth, width, m_indentTab, !m_explicitX.has_value());
 
     const HAlign align = horizontalAlign(style.align);
     TextItem item;

@@ -87,7 +87,8 @@ public:
     // that was set since the last output, else at MarginLeft + IndentLeft + IndentFirst; further
     // lines at MarginLeft + IndentLeft. The paragraph's top is CurrentY. Words wrap at the page
     // width - MarginRight - IndentRight (a text whose first line has less than 360 twips there is
-    // not wrapped); CR LF, CR or LF break a line; tabs go to the next multiple of IndentTab. A line
+    // not wrapped; a word wider than the column is split only in the flow, never at an explicit
+    // CurrentX); CR LF, CR or LF break a line; tabs go to the next multiple of IndentTab. A line
     // that would pass the bottom margin starts a new page (unless it is already at the top
     // margin). Afterwards CurrentY is below the last line plus SpaceAfter and CurrentX is back at
     // the flow position. Text at an explicit position may stand outside the margins.

@@ -88,6 +88,7 @@ private slots:
     void alignmentCodes_data();
     void alignmentCodes();
     void labelsNearTheEdgeDoNotWrap();
+    void longWordsAreSplitOnlyInTheFlow();
     void overflowStartsPagesWithTheirHeaders();
     void headerIsTakenWhenThePageIsFinished();
     void newPageEventComesBeforeTheContinuedText();
@@ -311,6 +312,27 @@ void tst_ReportLayout::labelsNearTheEdgeDoNotWrap()
     const TextItem& item = *textsOn(vp, 1).first();
     QCOMPARE(item.lines.size(), 1);
     QCOMPARE(item.lines.first().text, QStringLiteral("SW NW"));
+}
+
+void tst_ReportLayout::longWordsAreSplitOnlyInTheFlow()
+{
+    const QString word(200, QLatin1Char('M')); // a name typed without blanks
+    VSPrinter vp;
+    bodySetup(vp);
+    vp.StartDoc();
+    vp.Write(QStringLiteral("Profile for ") + word);
+    vp.setCurrentX(2000);
+    vp.Write(word);
+    const auto texts = textsOn(vp, 1);
+    const TextItem& flow = *texts.at(0);
+    QVERIFY(flow.lines.size() >= 3);
+    QCOMPARE(flow.lines.first().text.trimmed(), QStringLiteral("Profile for"));
+    for (const QPointF& p : linePositions(flow))
+        QCOMPARE(p.x(), 1440.0);
+    for (const TextLine& line : flow.lines)
+        QVERIFY(line.width <= 12240 - 2 * 1440 + 0.01);
+    QCOMPARE(joined(flow).remove(QLatin1Char(' ')), QStringLiteral("Profilefor") + word);
+    QCOMPARE(texts.at(1)->lines.size(), 1); // at an explicit position: one line
 }
 
 void tst_ReportLayout::overflowStartsPagesWithTheirHeaders()
