@@ -574,7 +574,7 @@ void tst_DataFiles::directionSummaries()
 
 // ---------------------------------------------------------------------------------------------
 // Colour values hold red in the low byte. The light shade is a page background under black text,
-// the bright shade a side band on it, and 0 is what the colour look-ups give for "no colour".
+// the bright shade a side band on it (also under text), and 0 is what the colour look-ups give for "no colour".
 
 void tst_DataFiles::colors_data()
 {
@@ -595,6 +595,9 @@ void tst_DataFiles::colors()
         QVERIFY2(v > 0 && v <= 0xFFFFFF, qPrintable(QString::number(v)));
     QVERIFY2(red(light) >= 0xC8 && green(light) >= 0xC8 && blue(light) >= 0xC8,
              qPrintable(QStringLiteral("light shade %1 is not pale").arg(light, 6, 16)));
+    // The band lies behind body text, so black type must stay readable on it too.
+    QVERIFY2(luminance(bright) >= 0.5,
+             qPrintable(QStringLiteral("bright shade %1 is too dark for text").arg(bright, 6, 16)));
     QVERIFY2(luminance(light) - luminance(bright) >= 0.15,
              qPrintable(QStringLiteral("bright shade %1 does not stand out from %2")
                             .arg(bright, 6, 16)
