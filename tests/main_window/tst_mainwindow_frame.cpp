@@ -180,13 +180,20 @@ private slots:
         QCOMPARE(f.boxes().count(), 0);
     }
 
+    // Closing keeps the placement and drops unsaved edits without a question.
     void closingSavesThePlacement()
     {
         MainWindowFixture f;
+        f.env().write(QStringLiteral("Profiles.xml"), profilesXml(twoProfiles()));
+        f.setSetting(QStringLiteral("LastProfile"), QStringLiteral("2"));
         frmView* v = f.start();
+        const QByteArray stored = f.env().read(QStringLiteral("Profiles.xml"));
+        f.type(QStringLiteral("txt9Ki"), QStringLiteral("6"));
         v->resize(900, 640);
         f.trigger(QStringLiteral("mnuFileExit"));
         QVERIFY(!v->isVisible());
+        QCOMPARE(f.boxes().count(), 0);
+        QCOMPARE(f.env().read(QStringLiteral("Profiles.xml")), stored);
         auto& store = platform::SettingsStore::instance();
         store.reload();
         const QString key = AppRegistryBase() + QStringLiteral("\\frmView");

@@ -12,6 +12,8 @@
 
 #include <QApplication>
 #include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -170,6 +172,29 @@ private slots:
         QCOMPARE(f.text(QStringLiteral("txt9Ki")), QString());
     }
 
+    // A failed insert has shown its box; the entry stays on screen, nothing is remembered.
+    void failedInsertKeepsTheEntry()
+    {
+        MainWindowFixture f;
+        frmView* v = f.start();
+        // Nothing can be written where the file was.
+        QVERIFY(QFile::remove(f.env().file(QStringLiteral("Profiles.xml"))));
+        QVERIFY(QDir().mkdir(f.env().file(QStringLiteral("Profiles.xml"))));
+        f.type(QStringLiteral("txtProfileName"), QStringLiteral("Fay"));
+        f.type(QStringLiteral("txt9Ki"), QStringLiteral("4"));
+        f.boxes().answer(vbOK);
+        f.click(QStringLiteral("cmdSaveProfile"));
+        QCOMPARE(f.boxes().count(), 1);
+        QCOMPARE(f.boxes().last().style & 0x70, 16);
+        QCOMPARE(v->ProfileEditMode(), QStringLiteral("INSERT"));
+        QVERIFY(f.shown(QStringLiteral("txtProfileName")));
+        QCOMPARE(f.text(QStringLiteral("txtProfileName")), QStringLiteral("Fay"));
+        QCOMPARE(f.text(QStringLiteral("txt9Ki")), QStringLiteral("4"));
+        QVERIFY(f.enabled(QStringLiteral("cmdSaveProfile")));
+        QVERIFY(!f.hasSetting(QStringLiteral("LastProfile")));
+        QCOMPARE(f.pickerEntries(), QStringList());
+    }
+
     void saveChecksTheKuaNumber_data()
     {
         QTest::addColumn<QString>("typed");
@@ -310,6 +335,15 @@ private slots:
         QVERIFY(f.shown(QStringLiteral("txtProfileName")));
         QCOMPARE(f.text(QStringLiteral("txtProfileName")), QString());
         QCOMPARE(f.pickerEntries(), QStringList());
+        // Nothing of the deleted profile stays on screen.
+        for (const char* n : {"vsPrimaryDirection", "vsHealthDirection", "vsDestructionDirection",
+                              "vsAnimal", "vsTrigram"}) {
+            QVERIFY2(f.text(QString::fromLatin1(n)).isEmpty(), n);
+            QVERIFY2(!f.find<ElasticPanel>(QString::fromLatin1(n))->hasPicture(), n);
+        }
+        QCOMPARE(f.text(QStringLiteral("lblElementDescription")), QString());
+        QCOMPARE(f.text(QStringLiteral("lblSummary")), QString());
+        QCOMPARE(f.text(QStringLiteral("txt9Ki")), QString());
     }
 
     void deleteOneOfSeveral()
