@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the program needs to build, test and run, when any is missing.
 set -euo pipefail
-packages=(cmake g++ make qt6-base-dev qt6-svg-dev libqt6svg6-dev libpugixml-dev
-          fonts-liberation libbenchmark-dev xvfb xauth)
+packages=(cmake g++ make qt6-base-dev qt6-svg-dev libpugixml-dev
+          fonts-liberation xvfb xauth)
 missing=()
 for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
