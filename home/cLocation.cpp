@@ -266,18 +266,7 @@ bool cLocation::deleteLocation(Touched& touched)
     touched.locations = true;
     if (!locations.Delete())
         return false;
-    // Rooms first, then floors, then the home: a save that fails stops the cascade with nothing
-    // on disk that points at a deleted row.
-    if (!rooms.SaveDocument())
-        return false;
-    touched.rooms = false;
-    if (!floors.SaveDocument())
-        return false;
-    touched.floors = false;
-    if (!locations.SaveDocument())
-        return false;
-    touched.locations = false;
-    return true;
+    return saveCascade(touched, true);
 }
 
 bool cLocation::DeleteFloor(const qint32& lFloorID)
@@ -306,12 +295,24 @@ bool cLocation::deleteFloor(qint32 floorId, Touched& touched)
     touched.floors = true;
     if (!floors.Delete())
         return false;
-    if (!rooms.SaveDocument())
+    return saveCascade(touched, false);
+}
+
+// Rooms first, then floors, then (for a home) the home: a save that fails stops the cascade with
+// nothing on disk that points at a deleted row. Each store saved is no longer touched.
+bool cLocation::saveCascade(Touched& touched, bool withHome)
+{
+    if (!require(oXMLRooms).SaveDocument())
         return false;
     touched.rooms = false;
-    if (!floors.SaveDocument())
+    if (!require(oXMLFloors).SaveDocument())
         return false;
     touched.floors = false;
+    if (withHome) {
+        if (!require(oXMLLocations).SaveDocument())
+            return false;
+        touched.locations = false;
+    }
     return true;
 }
 

@@ -80,6 +80,7 @@ private:
     bool insertLocation(qint32 floorCount, Touched& touched);
     bool deleteLocation(Touched& touched);
     bool deleteFloor(qint32 floorId, Touched& touched);
+    bool saveCascade(Touched& touched, bool withHome);
     void reload(const Touched& touched);
     QString path(const QString& file) const { return m_dataFolder + file; }
 

@@ -103,22 +103,15 @@ void cRoom::writeFields(cXMLHandler& rooms) const
     rooms.SetAttribute(QStringLiteral("HASLOWCEILING"), Flag(HASLOWCEILING));
 }
 
-bool cRoom::InsertRoom()
+bool cRoom::changeRooms(const QString& label,
+                        const std::function<bool(cXMLHandler&, bool&)>& change)
 {
     bool touched = false;
-    const bool ok = Guarded(QStringLiteral("cRoom.Insert Room"), false, [&] {
+    const bool ok = Guarded(label, false, [&] {
         cXMLHandler& rooms = require(oXMLRooms);
-        const std::optional<qint32> id = NextId(rooms, kRoomId);
-        if (!id)
-            return false;
-        touched = true;
-        rooms.AddNew();
-        rooms.SetAttribute(kRoomId, QString::number(*id));
-        writeFields(rooms);
-        if (!rooms.SaveDocument())
+        if (!change(rooms, touched) || !rooms.SaveDocument())
             return false;
         touched = false;
-        RoomID = *id;
         return true;
     });
     // A row that is not on disk must not be written by a later save of this copy.
@@ -127,41 +120,45 @@ bool cRoom::InsertRoom()
     return ok;
 }
 
+bool cRoom::InsertRoom()
+{
+    qint32 newId = 0;
+    const bool ok =
+        changeRooms(QStringLiteral("cRoom.Insert Room"), [&](cXMLHandler& rooms, bool& touched) {
+            const std::optional<qint32> id = NextId(rooms, kRoomId);
+            if (!id)
+                return false;
+            touched = true;
+            rooms.AddNew();
+            rooms.SetAttribute(kRoomId, QString::number(*id));
+            writeFields(rooms);
+            newId = *id;
+            return true;
+        });
+    if (ok)
+        RoomID = newId;
+    return ok;
+}
+
 bool cRoom::UpdateRoom()
 {
-    bool touched = false;
-    const bool ok = Guarded(QStringLiteral("cRoom.Update Room"), false, [&] {
-        cXMLHandler& rooms = require(oXMLRooms);
+    return changeRooms(QStringLiteral("cRoom.Update Room"), [&](cXMLHandler& rooms, bool& touched) {
         if (!rooms.Find(kRoomId, RoomID))
             return false;
         touched = true;
         writeFields(rooms);
-        if (!rooms.SaveDocument())
-            return false;
-        touched = false;
         return true;
     });
-    if (touched)
-        LoadRooms();
-    return ok;
 }
 
 bool cRoom::DeleteRoom()
 {
-    bool touched = false;
-    const bool ok = Guarded(QStringLiteral("cRoom.Delete Room"), false, [&] {
-        cXMLHandler& rooms = require(oXMLRooms);
+    return changeRooms(QStringLiteral("cRoom.Delete Room"), [&](cXMLHandler& rooms, bool& touched) {
         if (!rooms.Find(kRoomId, RoomID))
             return false;
         touched = true;
-        if (!rooms.Delete() || !rooms.SaveDocument())
-            return false;
-        touched = false;
-        return true;
+        return rooms.Delete();
     });
-    if (touched)
-        LoadRooms();
-    return ok;
 }
 
 bool cRoom::LoadRooms()

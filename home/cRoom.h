@@ -12,6 +12,7 @@
 
 #include <QString>
 #include <QtGlobal>
+#include <functional>
 #include <memory>
 
 class cRoom
@@ -64,5 +65,8 @@ public:
 
 private:
     void writeFields(cXMLHandler& rooms) const;
+    // Runs `change` on the rooms copy under `label` and saves the copy. `change` sets `touched`
+    // once it has changed the copy; a change that was not saved is dropped by reloading the file.
+    bool changeRooms(const QString& label, const std::function<bool(cXMLHandler&, bool&)>& change);
     QString m_dataFolder;
 };

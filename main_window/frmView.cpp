@@ -195,43 +195,10 @@ void frmView::Form_Load()
     GuardedVoid(QStringLiteral("frmView.Form_Load"), [&] {
         GetFormSettings(*this);
 
-        if (!CurrentLocation) {
-            CurrentLocation = new cLocation();
-            CurrentLocation->LoadLocations();
-            CurrentLocation->LoadFloors();
-            CurrentLocation->LoadRooms();
-            CurrentLocation->CreateLocation();
-            setStatusPanel(QStringLiteral("Location"), QString());
-        } else {
-            FillLocations();
-            if (CurrentLocation->LocationID > -1) {
-                OpenLocation(QString::number(CurrentLocation->LocationID));
-                setStatusPanel(QStringLiteral("Location"), CurrentLocation->DESCRIPTION);
-            } else if (cboLocation->count() > 0) {
-                cboLocation->setListIndex(0);
-            } else {
-                CurrentLocation->CreateLocation();
-            }
-        }
-
-        // A record not found keeps the id 0, which is opened here: the first start begins a new
-        // profile even when profiles are stored.
-        if (!CurrentProfile) {
-            CurrentProfile = new cProfile();
-            CurrentProfile->CreateProfile();
-            setStatusPanel(QStringLiteral("Profile"), QString());
-        } else {
-            FillProfiles();
-            if (CurrentProfile->PROFILEID > -1) {
-                OpenProfile(QString::number(CurrentProfile->PROFILEID));
-                setStatusPanel(QStringLiteral("Profile"), CurrentProfile->PROFILENAME);
-            } else if (cboProfileName->count() > 0) {
-                cboProfileName->setListIndex(0);
-            } else {
-                CurrentProfile->CreateProfile();
-                setStatusPanel(QStringLiteral("Profile"), QString());
-            }
-        }
+        // Ids of records not found stay 0, which is opened here (id > -1): the first start
+        // begins a new profile even when profiles are stored.
+        openCurrentLocation(-1, true, true);
+        openCurrentProfile(-1, true, true);
 
         CurrentView = QStringLiteral("PROFILE");
         showPane(CurrentView);
@@ -260,38 +227,62 @@ void frmView::tlbNavigation_ButtonClick(QAction* button)
         const QString key = button ? button->data().toString() : QString();
         if (key == QLatin1String("PROFILE")) {
             CurrentView = QStringLiteral("PROFILE");
-            if (!CurrentProfile) {
-                CurrentProfile = new cProfile();
-                CurrentProfile->CreateProfile();
-            } else if (CurrentProfile->PROFILEID > 0) {
-                // Reopens the stored profile: unsaved edits are dropped without a question.
-                OpenProfile(QString::number(CurrentProfile->PROFILEID));
-                setStatusPanel(QStringLiteral("Profile"), CurrentProfile->PROFILENAME);
-            } else if (cboProfileName->count() > 0) {
-                cboProfileName->setListIndex(0);
-            } else {
-                CurrentProfile->CreateProfile();
-            }
+            // Reopens the stored profile: unsaved edits are dropped without a question.
+            openCurrentProfile(0, false, false);
             showPane(CurrentView);
         } else if (key == QLatin1String("LOCATION")) {
             CurrentView = QStringLiteral("LOCATION");
-            if (!CurrentLocation) {
-                CurrentLocation = new cLocation();
-                CurrentLocation->LoadLocations();
-                CurrentLocation->LoadFloors();
-                CurrentLocation->LoadRooms();
-                CurrentLocation->CreateLocation();
-            } else if (CurrentLocation->LocationID > 0) {
-                OpenLocation(QString::number(CurrentLocation->LocationID));
-                setStatusPanel(QStringLiteral("Location"), CurrentLocation->DESCRIPTION);
-            } else if (cboLocation->count() > 0) {
-                cboLocation->setListIndex(0);
-            } else {
-                CurrentLocation->CreateLocation();
-            }
+            openCurrentLocation(0, false, false);
             showPane(CurrentView);
         }
     });
+}
+
+void frmView::openCurrentProfile(qint32 openAbove, bool refill, bool blankPanel)
+{
+    if (!CurrentProfile) {
+        CurrentProfile = new cProfile();
+        CurrentProfile->CreateProfile();
+        if (blankPanel)
+            setStatusPanel(QStringLiteral("Profile"), QString());
+        return;
+    }
+    if (refill)
+        FillProfiles();
+    if (CurrentProfile->PROFILEID > openAbove) {
+        OpenProfile(QString::number(CurrentProfile->PROFILEID));
+        setStatusPanel(QStringLiteral("Profile"), CurrentProfile->PROFILENAME);
+    } else if (cboProfileName->count() > 0) {
+        cboProfileName->setListIndex(0);
+    } else {
+        CurrentProfile->CreateProfile();
+        if (blankPanel)
+            setStatusPanel(QStringLiteral("Profile"), QString());
+    }
+}
+
+void frmView::openCurrentLocation(qint32 openAbove, bool refill, bool blankPanel)
+{
+    if (!CurrentLocation) {
+        CurrentLocation = new cLocation();
+        CurrentLocation->LoadLocations();
+        CurrentLocation->LoadFloors();
+        CurrentLocation->LoadRooms();
+        CurrentLocation->CreateLocation();
+        if (blankPanel)
+            setStatusPanel(QStringLiteral("Location"), QString());
+        return;
+    }
+    if (refill)
+        FillLocations();
+    if (CurrentLocation->LocationID > openAbove) {
+        OpenLocation(QString::number(CurrentLocation->LocationID));
+        setStatusPanel(QStringLiteral("Location"), CurrentLocation->DESCRIPTION);
+    } else if (cboLocation->count() > 0) {
+        cboLocation->setListIndex(0);
+    } else {
+        CurrentLocation->CreateLocation();
+    }
 }
 
 void frmView::showPane(const QString& view)

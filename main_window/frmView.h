@@ -86,6 +86,12 @@ private:
     void FillLocations();
     void tlbNavigation_ButtonClick(QAction* button);
     void mnuFileExit_Click();
+    // Opens the current record when its id is above `openAbove`, else the picker's first entry,
+    // else begins a new record (creating the record object first when it is missing). `refill`
+    // refills the picker first; `blankPanel` empties the status panel when a new record begins
+    // (for a home: only when the record object was missing).
+    void openCurrentProfile(qint32 openAbove, bool refill, bool blankPanel);
+    void openCurrentLocation(qint32 openAbove, bool refill, bool blankPanel);
     void showPane(const QString& view);
     void setStatusPanel(const QString& key, const QString& text);
 
