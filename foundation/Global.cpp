@@ -9,14 +9,15 @@
 #include <QGuiApplication>
 #include <clocale>
 
-namespace {
+namespace
+{
 
 // Shows the arrow while it lives and then gives back whatever pointer was showing, also when the
 // box could not be shown.
-class ArrowPointer {
+class ArrowPointer
+{
 public:
-    ArrowPointer()
-        : m_gui(qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr)
+    ArrowPointer() : m_gui(qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr)
     {
         if (m_gui)
             QGuiApplication::setOverrideCursor(QCursor(Qt::ArrowCursor));
@@ -91,7 +92,10 @@ float CompassToRadians(float bearing)
     return static_cast<float>(PI / 2.0 - double(bearing) * PI / 180.0);
 }
 
-qint32 OppositeNumber(qint32 n) { return 10 - n; }
+qint32 OppositeNumber(qint32 n)
+{
+    return 10 - n;
+}
 
 QVariant FormatBoolean(const QVariant& value)
 {
@@ -109,7 +113,19 @@ QVariant FormatBoolean(const QVariant& value)
     return QVariant(false);
 }
 
-qint32 CLng(const QString& text) { return platform::toLong(text, DecimalSeparator); }
-double CDbl(const QString& text) { return platform::toDouble(text, DecimalSeparator); }
-bool IsNumeric(const QString& text) { return platform::isNumeric(text, DecimalSeparator); }
-QString GeneralNumber(double value) { return platform::generalNumber(value, DecimalSeparator); }
+qint32 CLng(const QString& text)
+{
+    return platform::toLong(text, DecimalSeparator);
+}
+double CDbl(const QString& text)
+{
+    return platform::toDouble(text, DecimalSeparator);
+}
+bool IsNumeric(const QString& text)
+{
+    return platform::isNumeric(text, DecimalSeparator);
+}
+QString GeneralNumber(double value)
+{
+    return platform::generalNumber(value, DecimalSeparator);
+}

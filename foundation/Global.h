@@ -8,7 +8,8 @@
 #include <exception>
 #include <utility>
 
-namespace platform {
+namespace platform
+{
 class ItemDataControl;
 }
 

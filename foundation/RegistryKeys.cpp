@@ -5,4 +5,7 @@ QString AppRegistryBase()
     return QStringLiteral("SOFTWARE\\Zelvo! Software\\") + QStringLiteral("Rozuv! Edid Orez");
 }
 
-QString StartUpKey() { return AppRegistryBase() + QStringLiteral("\\StartUp"); }
+QString StartUpKey()
+{
+    return AppRegistryBase() + QStringLiteral("\\StartUp");
+}

@@ -6,8 +6,10 @@
 #include <QRegularExpression>
 #include <QTime>
 
-namespace platform {
-namespace {
+namespace platform
+{
+namespace
+{
 
 QDate g_today;
 
@@ -63,18 +65,12 @@ std::optional<QDate> parseDate(const QString& text)
         return std::nullopt;
     const QLocale loc;
     const QString formats[] = {
-        QStringLiteral("yyyy-MM-dd"),
-        fourDigitYear(loc.dateFormat(QLocale::ShortFormat)),
-        loc.dateFormat(QLocale::LongFormat),
-        QStringLiteral("d-MMM-yyyy"),
-        QStringLiteral("M/d/yyyy"),
-        QStringLiteral("d.M.yyyy"),
-        QStringLiteral("MMMM d, yyyy"),
-        QStringLiteral("MMMM d yyyy"),
-        QStringLiteral("d MMMM yyyy"),
-        QStringLiteral("d MMM yyyy"),
-        QStringLiteral("MMM d, yyyy"),
-        QStringLiteral("yyyy/M/d"),
+        QStringLiteral("yyyy-MM-dd"),        fourDigitYear(loc.dateFormat(QLocale::ShortFormat)),
+        loc.dateFormat(QLocale::LongFormat), QStringLiteral("d-MMM-yyyy"),
+        QStringLiteral("M/d/yyyy"),          QStringLiteral("d.M.yyyy"),
+        QStringLiteral("MMMM d, yyyy"),      QStringLiteral("MMMM d yyyy"),
+        QStringLiteral("d MMMM yyyy"),       QStringLiteral("d MMM yyyy"),
+        QStringLiteral("MMM d, yyyy"),       QStringLiteral("yyyy/M/d"),
     };
     for (const QString& f : formats) {
         const QDate d = tryFormat(t, f);
@@ -87,7 +83,10 @@ std::optional<QDate> parseDate(const QString& text)
     return std::nullopt;
 }
 
-bool isDate(const QString& text) { return parseDate(text).has_value(); }
+bool isDate(const QString& text)
+{
+    return parseDate(text).has_value();
+}
 
 QDate toDate(const QString& text)
 {
@@ -107,16 +106,40 @@ QString mediumDate(const QDate& date)
     return QLocale().toString(date, QStringLiteral("d-MMM-yyyy"));
 }
 
-QString monthName(int month) { return QLocale().standaloneMonthName(month, QLocale::LongFormat); }
+QString monthName(int month)
+{
+    return QLocale().standaloneMonthName(month, QLocale::LongFormat);
+}
 
-int weekday(const QDate& date) { return date.dayOfWeek() % 7 + 1; }
+int weekday(const QDate& date)
+{
+    return date.dayOfWeek() % 7 + 1;
+}
 
-QDate addDays(const QDate& date, qint64 days) { return date.addDays(days); }
-QDate addMonths(const QDate& date, int months) { return date.addMonths(months); }
-QDate addYears(const QDate& date, int years) { return date.addYears(years); }
-qint64 daysBetween(const QDate& from, const QDate& to) { return from.daysTo(to); }
+QDate addDays(const QDate& date, qint64 days)
+{
+    return date.addDays(days);
+}
+QDate addMonths(const QDate& date, int months)
+{
+    return date.addMonths(months);
+}
+QDate addYears(const QDate& date, int years)
+{
+    return date.addYears(years);
+}
+qint64 daysBetween(const QDate& from, const QDate& to)
+{
+    return from.daysTo(to);
+}
 
-QDate today() { return g_today.isValid() ? g_today : QDate::currentDate(); }
-void setTodayForTesting(const QDate& date) { g_today = date; }
+QDate today()
+{
+    return g_today.isValid() ? g_today : QDate::currentDate();
+}
+void setTodayForTesting(const QDate& date)
+{
+    g_today = date;
+}
 
 } // namespace platform

@@ -8,7 +8,8 @@
 #include <QString>
 #include <optional>
 
-namespace platform {
+namespace platform
+{
 
 // The date a text stands for: the short, medium and long forms of the locale, ISO "yyyy-MM-dd",
 // "M/d/yyyy", "d.M.yyyy", "MMMM d, yyyy", each optionally followed by a blank and a time of day.

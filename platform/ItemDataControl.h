@@ -3,9 +3,11 @@
 
 #include <QString>
 
-namespace platform {
+namespace platform
+{
 
-class ItemDataControl {
+class ItemDataControl
+{
 public:
     virtual ~ItemDataControl() = default;
     virtual int listCount() const = 0;

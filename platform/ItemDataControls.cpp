@@ -2,18 +2,28 @@
 
 #include <QSignalBlocker>
 
-namespace platform {
+namespace platform
+{
 
 ItemDataComboBox::ItemDataComboBox(QWidget* parent) : QComboBox(parent)
 {
     connect(this, &QComboBox::activated, this, [this](int) { emit Click(); });
 }
 
-void ItemDataComboBox::addItemWithData(const QString& text, qint32 id) { addItem(text, id); }
+void ItemDataComboBox::addItemWithData(const QString& text, qint32 id)
+{
+    addItem(text, id);
+}
 
-qint32 ItemDataComboBox::itemDataAt(int index) const { return itemData(index).toInt(); }
+qint32 ItemDataComboBox::itemDataAt(int index) const
+{
+    return itemData(index).toInt();
+}
 
-QString ItemDataComboBox::itemDataText(int index) const { return itemData(index).toString(); }
+QString ItemDataComboBox::itemDataText(int index) const
+{
+    return itemData(index).toString();
+}
 
 void ItemDataComboBox::setListIndex(int index)
 {

@@ -8,9 +8,11 @@
 
 #include "ItemDataControl.h"
 
-namespace platform {
+namespace platform
+{
 
-class ItemDataComboBox : public QComboBox, public ItemDataControl {
+class ItemDataComboBox : public QComboBox, public ItemDataControl
+{
     Q_OBJECT
 public:
     explicit ItemDataComboBox(QWidget* parent = nullptr);
@@ -26,7 +28,8 @@ signals:
     void Click();
 };
 
-class ItemDataListBox : public QListWidget, public ItemDataControl {
+class ItemDataListBox : public QListWidget, public ItemDataControl
+{
     Q_OBJECT
 public:
     explicit ItemDataListBox(QWidget* parent = nullptr);

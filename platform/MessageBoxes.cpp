@@ -2,10 +2,13 @@
 
 #include <QDebug>
 
-namespace platform {
-namespace {
+namespace platform
+{
+namespace
+{
 
-class SilentBoxes final : public BoxHandler {
+class SilentBoxes final : public BoxHandler
+{
 public:
     int messageBox(const QString& text, int style, const QString& title) override
     {
@@ -25,8 +28,14 @@ BoxHandler* g_handler = nullptr;
 
 } // namespace
 
-BoxHandler* boxHandler() { return g_handler ? g_handler : &g_silent; }
-void setBoxHandler(BoxHandler* handler) { g_handler = handler; }
+BoxHandler* boxHandler()
+{
+    return g_handler ? g_handler : &g_silent;
+}
+void setBoxHandler(BoxHandler* handler)
+{
+    g_handler = handler;
+}
 
 int MsgBox(const QString& text, int style, const QString& title)
 {

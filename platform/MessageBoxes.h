@@ -8,7 +8,8 @@
 class QPrinter;
 class QWidget;
 
-namespace platform {
+namespace platform
+{
 
 // Style codes of a message box, combined by addition (4 + 32 is a Yes/No question).
 enum MsgStyle : int {
@@ -25,7 +26,8 @@ enum MsgStyle : int {
 // Results of a message box.
 enum MsgResult : int { vbOK = 1, vbCancel = 2, vbYes = 6, vbNo = 7 };
 
-class BoxHandler {
+class BoxHandler
+{
 public:
     virtual ~BoxHandler() = default;
     // Shows a modal message box; returns one of MsgResult.

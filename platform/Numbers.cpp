@@ -6,8 +6,10 @@
 #include <limits>
 #include <optional>
 
-namespace platform {
-namespace {
+namespace platform
+{
+namespace
+{
 
 // Accepts [blanks][sign]digits[mark digits][e[sign]digits][blanks], with '.' or mark as the mark.
 std::optional<double> parse(const QString& text, const QString& mark)
@@ -58,7 +60,10 @@ std::optional<double> parse(const QString& text, const QString& mark)
 
 } // namespace
 
-bool isNumeric(const QString& text, const QString& mark) { return parse(text, mark).has_value(); }
+bool isNumeric(const QString& text, const QString& mark)
+{
+    return parse(text, mark).has_value();
+}
 
 double toDouble(const QString& text, const QString& mark)
 {
@@ -81,7 +86,10 @@ qint32 roundToLong(double value)
     return static_cast<qint32>(r);
 }
 
-qint32 toLong(const QString& text, const QString& mark) { return roundToLong(toDouble(text, mark)); }
+qint32 toLong(const QString& text, const QString& mark)
+{
+    return roundToLong(toDouble(text, mark));
+}
 
 bool toBool(const QString& text)
 {

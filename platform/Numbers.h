@@ -8,7 +8,8 @@
 #include <QString>
 #include <QtGlobal>
 
-namespace platform {
+namespace platform
+{
 
 // True when the text (blanks around it allowed) is a decimal number, written with '.' or `mark`
 // as the decimal mark. Empty text is not numeric.

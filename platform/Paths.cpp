@@ -4,8 +4,10 @@
 #include <QDir>
 #include <QFileInfo>
 
-namespace platform {
-namespace {
+namespace platform
+{
+namespace
+{
 QString g_appPath;
 }
 
@@ -16,7 +18,10 @@ QString appPath()
     return QCoreApplication::applicationDirPath();
 }
 
-void setAppPathForTesting(const QString& folder) { g_appPath = folder; }
+void setAppPathForTesting(const QString& folder)
+{
+    g_appPath = folder;
+}
 
 QString dataFolder()
 {

@@ -3,7 +3,8 @@
 
 #include <QString>
 
-namespace platform {
+namespace platform
+{
 
 // The program folder (no trailing separator). Tests may point it elsewhere.
 QString appPath();

@@ -6,7 +6,8 @@
 #include <QPrintDialog>
 #include <QPrinter>
 
-namespace platform {
+namespace platform
+{
 
 int QtBoxes::messageBox(const QString& text, int style, const QString& title)
 {

@@ -3,9 +3,11 @@
 
 #include "MessageBoxes.h"
 
-namespace platform {
+namespace platform
+{
 
-class QtBoxes final : public BoxHandler {
+class QtBoxes final : public BoxHandler
+{
 public:
     int messageBox(const QString& text, int style, const QString& title) override;
     QString inputBox(const QString& prompt, const QString& title,

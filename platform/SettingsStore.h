@@ -10,9 +10,11 @@
 #include <QStringList>
 #include <optional>
 
-namespace platform {
+namespace platform
+{
 
-class SettingsStore {
+class SettingsStore
+{
 public:
     // The store of the running program (file from setFileForTesting, else
     // <AppConfigLocation>/settings.json).

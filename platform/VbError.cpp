@@ -1,6 +1,7 @@
 #include "VbError.h"
 
-namespace platform {
+namespace platform
+{
 
 QString errorDescription(int number)
 {
@@ -38,6 +39,9 @@ VbError::VbError(int number, QString description)
 {
 }
 
-const char* VbError::what() const noexcept { return m_what.constData(); }
+const char* VbError::what() const noexcept
+{
+    return m_what.constData();
+}
 
 } // namespace platform

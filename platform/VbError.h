@@ -6,7 +6,8 @@
 #include <QString>
 #include <exception>
 
-namespace platform {
+namespace platform
+{
 
 // The error numbers the program raises, with their fixed descriptions.
 enum ErrorNumber : int {
@@ -26,7 +27,8 @@ enum ErrorNumber : int {
 // or object-defined error" for numbers outside the table.
 QString errorDescription(int number);
 
-class VbError : public std::exception {
+class VbError : public std::exception
+{
 public:
     explicit VbError(int number);
     VbError(int number, QString description);

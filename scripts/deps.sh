@@ -2,7 +2,7 @@
 # Installs the Debian packages the program needs to build, test and run, when any is missing.
 set -euo pipefail
 packages=(cmake g++ make qt6-base-dev qt6-svg-dev libpugixml-dev
-          fonts-liberation xvfb xauth)
+          fonts-liberation xvfb xauth clang-format)
 missing=()
 for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

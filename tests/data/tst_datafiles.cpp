@@ -574,7 +574,8 @@ void tst_DataFiles::directionSummaries()
 
 // ---------------------------------------------------------------------------------------------
 // Colour values hold red in the low byte. The light shade is a page background under black text,
-// the bright shade a side band on it (also under text), and 0 is what the colour look-ups give for "no colour".
+// the bright shade a side band on it (also under text), and 0 is what the colour look-ups give for
+// "no colour".
 
 void tst_DataFiles::colors_data()
 {

@@ -7,9 +7,15 @@ ScriptedBoxes::ScriptedBoxes() : m_previous(platform::boxHandler())
     platform::setBoxHandler(this);
 }
 
-ScriptedBoxes::~ScriptedBoxes() { platform::setBoxHandler(m_previous); }
+ScriptedBoxes::~ScriptedBoxes()
+{
+    platform::setBoxHandler(m_previous);
+}
 
-void ScriptedBoxes::answer(int result) { m_answers.append({ShownBox::Message, result, {}}); }
+void ScriptedBoxes::answer(int result)
+{
+    m_answers.append({ShownBox::Message, result, {}});
+}
 void ScriptedBoxes::answerInput(const QString& text)
 {
     m_answers.append({ShownBox::Input, 0, text});
@@ -30,8 +36,8 @@ bool ScriptedBoxes::next(ShownBox::Kind kind, Answer& out, const ShownBox& box)
 {
     m_shown.append(box);
     if (m_answers.isEmpty() || m_answers.first().kind != kind) {
-        const QByteArray what = "unexpected box: \"" + box.title.toUtf8() + "\": " +
-                                box.text.toUtf8();
+        const QByteArray what =
+            "unexpected box: \"" + box.title.toUtf8() + "\": " + box.text.toUtf8();
         QTest::qFail(what.constData(), __FILE__, __LINE__);
         return false;
     }

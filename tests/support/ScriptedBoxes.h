@@ -16,14 +16,15 @@ struct ShownBox {
     QString defaultText;
 };
 
-class ScriptedBoxes final : public platform::BoxHandler {
+class ScriptedBoxes final : public platform::BoxHandler
+{
 public:
     // Installs itself as the handler; the destructor restores the previous one.
     ScriptedBoxes();
     ~ScriptedBoxes() override;
 
     // Queues answers, taken in order by whatever box comes next.
-    void answer(int result);             // a message box answer (vbYes, vbNo, vbOK)
+    void answer(int result);               // a message box answer (vbYes, vbNo, vbOK)
     void answerInput(const QString& text); // an input box answer ("" = Cancel)
     void answerPrint(bool confirmed);
 

@@ -34,7 +34,10 @@ TestEnvironment::~TestEnvironment()
     platform::setTodayForTesting(QDate());
 }
 
-QString TestEnvironment::file(const QString& name) const { return m_dir.filePath(name); }
+QString TestEnvironment::file(const QString& name) const
+{
+    return m_dir.filePath(name);
+}
 
 void TestEnvironment::write(const QString& name, const QByteArray& content) const
 {
@@ -53,6 +56,6 @@ void TestEnvironment::copyShipped(const QString& name) const
 {
     QFile::remove(file(name));
     QFile::copy(QDir(QStringLiteral(FS_SOURCE_DATA_DIR)).filePath(name), file(name));
-    QFile(file(name)).setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup |
-                                     QFile::ReadOther);
+    QFile(file(name))
+        .setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
 }

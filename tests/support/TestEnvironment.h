@@ -6,7 +6,8 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
-class TestEnvironment {
+class TestEnvironment
+{
 public:
     // Copies the named files of the shipped data folder (all of them when `files` is empty and
     // `copyData` is true).

@@ -9,7 +9,8 @@
 
 using namespace platform;
 
-class tst_PlatformCore : public QObject {
+class tst_PlatformCore : public QObject
+{
     Q_OBJECT
 private slots:
     void initTestCase() { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); }
