@@ -1,10 +1,10 @@
 #include "FengShui.h"
 
+#include "SharedLookup.h"
 #include "cColor.h"
 #include "cDirection.h"
 #include "cElement.h"
 #include "cKUAYear.h"
-#include "SharedLookup.h"
 #include "foundation/Global.h"
 #include "platform/Dates.h"
 
