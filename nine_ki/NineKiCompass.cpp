@@ -1,8 +1,8 @@
 #include "NineKiCompass.h"
 
 #include "foundation/Global.h"
-#include "profile/FengShui.h"
 #include "platform/report/VSPrinter.h"
+#include "profile/FengShui.h"
 
 #include <QLatin1StringView>
 
@@ -10,14 +10,14 @@ namespace nineki
 {
 
 const char* const kSectorNames[16] = {
-    "North",     "North/North-East", "North-East", "East/North-East",
-    "East",      "East/South-East",  "South-East", "South/South-East",
-    "South",     "South/South-West", "South-West", "West/South-West",
-    "West",      "West/North-West",  "North-West", "North/North-West",
+    "North", "North/North-East", "North-East", "East/North-East",
+    "East",  "East/South-East",  "South-East", "South/South-East",
+    "South", "South/South-West", "South-West", "West/South-West",
+    "West",  "West/North-West",  "North-West", "North/North-West",
 };
 
-const char* const kLetterOrder[8] = {"South", "South-West", "South-East", "North",
-                                     "North-East", "East", "West", "North-West"};
+const char* const kLetterOrder[8] = {"South",      "South-West", "South-East", "North",
+                                     "North-East", "East",       "West",       "North-West"};
 
 namespace
 {
@@ -58,10 +58,10 @@ struct Place {
 };
 
 constexpr Place kNumberPlaces[] = {
-    {"South", -0.9, 0, 0, -50},        {"South-West", -0.6, 0, 0.6, 0},
+    {"South", -0.9, 0, 0, -50},         {"South-West", -0.6, 0, 0.6, 0},
     {"South-East", -0.62, 0, -0.67, 0}, {"North", 0.8, 0, 0, -50},
-    {"North-East", 0.55, 0, -0.65, 0}, {"East", 0, -50, -0.9, 0},
-    {"West", 0, -50, 0.87, 0},         {"North-West", 0.5, 0, 0.6, 0},
+    {"North-East", 0.55, 0, -0.65, 0},  {"East", 0, -50, -0.9, 0},
+    {"West", 0, -50, 0.87, 0},          {"North-West", 0.5, 0, 0.6, 0},
     {"Center", -0.025, 0, -0.025, 0},
 };
 
@@ -73,10 +73,10 @@ struct Letters {
 // Not symmetric: South-West stands at 0.8 R where South-East stands at 0.85 R, and North-East
 // mixes the two.
 constexpr Letters kLetters[] = {
-    {{"South", -1.15, 0, 0, -50}, "S"},     {{"South-West", -0.8, 0, 0.8, 0}, "SW"},
+    {{"South", -1.15, 0, 0, -50}, "S"},         {{"South-West", -0.8, 0, 0.8, 0}, "SW"},
     {{"South-East", -0.85, 0, -0.85, 0}, "SE"}, {{"North", 1.05, 0, 0, -50}, "N"},
-    {{"North-East", 0.8, 0, -0.85, 0}, "NE"}, {{"East", 0, -50, -1.1, 0}, "E"},
-    {{"West", 0, -50, 1.05, 0}, "W"},        {{"North-West", 0.8, 0, 0.8, 0}, "NW"},
+    {{"North-East", 0.8, 0, -0.85, 0}, "NE"},   {{"East", 0, -50, -1.1, 0}, "E"},
+    {{"West", 0, -50, 1.05, 0}, "W"},           {{"North-West", 0.8, 0, 0.8, 0}, "NW"},
 };
 
 struct AnimalPlace {
@@ -94,8 +94,8 @@ constexpr AnimalPlace kAnimals[] = {
     {"Rat", 2700, 0.05, 0.6},    {"Ox", 600, -0.4, 0.65},        {"Tiger", 350, -0.7, 0.35},
 };
 
-template <class T> const T* findByName(const T* begin, const T* end, const QString& name,
-                                       const char* T::*field)
+template <class T>
+const T* findByName(const T* begin, const T* end, const QString& name, const char* T::*field)
 {
     for (const T* it = begin; it != end; ++it)
         if (name == QLatin1StringView(it->*field))
@@ -141,8 +141,8 @@ void DrawDirection(VSPrinter& vp, double X, double Y, double R, const QString& n
 void DrawNumber(VSPrinter& vp, double X, double Y, double R, const QString& name, qint32 number)
 {
     GuardedVoid(QStringLiteral("cNineKi.DrawNumber"), [&] {
-        if (const Place* p = findByName(std::begin(kNumberPlaces), std::end(kNumberPlaces), name,
-                                        &Place::name))
+        if (const Place* p =
+                findByName(std::begin(kNumberPlaces), std::end(kNumberPlaces), name, &Place::name))
             moveTo(vp, X, Y, R, *p);
         vp.Write(QString::number(number));
     });

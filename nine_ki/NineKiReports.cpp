@@ -62,8 +62,7 @@ bool hasEntries(const std::optional<NineKiList>& list)
 
 // One line per entry: an optional tab, the name, and for problems a blank and the text.
 enum class LineForm { Problem, TabbedName, Name };
-QString linesOf(const std::optional<NineKiList>& list, LineForm form,
-                const QString* wind = nullptr)
+QString linesOf(const std::optional<NineKiList>& list, LineForm form, const QString* wind = nullptr)
 {
     QString out;
     if (!list)
@@ -135,8 +134,8 @@ NineKiReportResult GetNineKiChart(VSPrinter& compass, VSPrinter& report, const Q
         if (hasEntries(chart.ProblemDirections)) {
             report.setCurrentY(8500);
             report.setIndentLeft(0);
-            PrintSubHeading(report, QStringLiteral("Chart highlights for the year ") + year +
-                                        kLineBreak, 0);
+            PrintSubHeading(
+                report, QStringLiteral("Chart highlights for the year ") + year + kLineBreak, 0);
             report.Write(linesOf(chart.ProblemDirections, LineForm::Problem));
         }
         report.EndDoc();
@@ -209,8 +208,8 @@ NineKiReportResult GetMoveYears(VSPrinter& compass, VSPrinter& report, const QSt
         std::array<std::unique_ptr<cNineKi>, 5> years;
         for (int i = 0; i < 5; ++i) {
             years[i] = std::make_unique<cNineKi>();
-            years[i]->CalcMoveCompass(report, 3500, 4000, 2000, platform::addYears(today, i),
-                                      false, !moving);
+            years[i]->CalcMoveCompass(report, 3500, 4000, 2000, platform::addYears(today, i), false,
+                                      !moving);
         }
         int found = 10; // outside 0 to 4: no year found
         qint32 foundYear = 0;

@@ -327,8 +327,9 @@ void cNineKi::calculate(VSPrinter& vp, qint32 X, qint32 Y, qint32 lRadius, const
                     problem(name,
                             QStringLiteral("is the sector of the most powerful Nine Ki Number 5."));
                 if (opposite == NineKiChart[5])
-                    problem(name, QStringLiteral(
-                                      "is the sector opposite the most powerful Nine Ki Number 5."));
+                    problem(name,
+                            QStringLiteral(
+                                "is the sector opposite the most powerful Nine Ki Number 5."));
                 if (n == K)
                     problem(name,
                             QStringLiteral("is the sector of your Nine Ki Number.  The character "
@@ -350,15 +351,15 @@ void cNineKi::calculate(VSPrinter& vp, qint32 X, qint32 Y, qint32 lRadius, const
                 const bool cornerAnimal = cornerHoldsAnimal(name, animal.AnimalName, corner);
                 if (cornerAnimal || (!corner && id == animal.DIRECTIONID)) {
                     const QString where = cornerAnimal ? animal.AnimalDirectionName : name;
-                    problem(where, QStringLiteral("is the sector of the position of ") + animalText);
+                    problem(where,
+                            QStringLiteral("is the sector of the position of ") + animalText);
                     DrawDirection(vp, X, Y, R, where, fill);
                 }
                 if (opposite == animal.DIRECTIONID) {
-                    problem(name,
-                            QStringLiteral("is opposite the sector of the position of ") +
-                                animalText);
-                    DrawDirection(vp, X, Y, R,
-                                  halves ? QString::fromLatin1(halves->facing) : name, fill);
+                    problem(name, QStringLiteral("is opposite the sector of the position of ") +
+                                      animalText);
+                    DrawDirection(vp, X, Y, R, halves ? QString::fromLatin1(halves->facing) : name,
+                                  fill);
                 }
                 DrawNumber(vp, X, Y, R, name, n);
                 continue;

@@ -54,7 +54,8 @@ QString dateIn(int year)
     return QStringLiteral("6/15/") + QString::number(year);
 }
 
-const QString kOpposite5 = QStringLiteral("is the sector opposite the most powerful Nine Ki Number 5.");
+const QString kOpposite5 =
+    QStringLiteral("is the sector opposite the most powerful Nine Ki Number 5.");
 
 } // namespace
 
@@ -147,8 +148,8 @@ void TestNineKi::adjustedYear_data()
     QTest::addColumn<int>("year");
     QTest::newRow("the day before Li Chun") << QVariant(QStringLiteral("2/3/2024")) << 2023;
     QTest::newRow("Li Chun itself") << QVariant(QStringLiteral("2/4/2024")) << 2024;
-    QTest::newRow("January 2005: the chart of 2004") << QVariant(QStringLiteral("1/15/2005"))
-                                                     << 2004;
+    QTest::newRow("January 2005: the chart of 2004")
+        << QVariant(QStringLiteral("1/15/2005")) << 2004;
     QTest::newRow("a date value") << QVariant(QDate(1996, 3, 1)) << 1996;
     QTest::newRow("a year without a row starts on 4 February")
         << QVariant(QStringLiteral("2/3/2150")) << 2149;
@@ -201,8 +202,9 @@ void TestNineKi::invalidDateChangesNothing()
     boxes.answer(platform::vbOK);
     calc(fresh, vp, QStringLiteral("31/31/2020"));
     QCOMPARE(boxes.count(), 1);
-    QCOMPARE(boxes.last().text,
-             QStringLiteral("The date you entered is not a valid date.  Please re-enter this value."));
+    QCOMPARE(
+        boxes.last().text,
+        QStringLiteral("The date you entered is not a valid date.  Please re-enter this value."));
     QCOMPARE(boxes.last().title, title);
     QCOMPARE(boxes.last().style, int(platform::vbExclamation));
     QVERIFY(!fresh.BeneficialDirections);
@@ -250,8 +252,8 @@ void TestNineKi::chartRules()
     QVERIFY(entries.contains(
         QStringLiteral("North|is opposite your Nine Ki Number's position for the year.")));
     // 2002 is the year of the Horse (South): South has it, North is opposite it.
-    QVERIFY(entries.contains(QStringLiteral(
-        "South|is the sector of the position of the year's Animal sign Horse.")));
+    QVERIFY(entries.contains(
+        QStringLiteral("South|is the sector of the position of the year's Animal sign Horse.")));
     QVERIFY(entries.contains(QStringLiteral(
         "North|is opposite the sector of the position of the year's Animal sign Horse.")));
     // 3 (Tree) in North destroys the person's Soil; the rules of one sector keep their order.
@@ -329,18 +331,17 @@ void TestNineKi::moveCompass_data()
     QTest::addColumn<QStringList>("beneficial");
     QTest::addColumn<QStringList>("problems"); // name and the rule's text number
     // 2026: 6 N, 7 SW, 8 E, 9 SE, 2 NW, 3 W, 4 NE, 5 S; the Horse in South.
-    QTest::newRow("2026 moving, KUA 2")
-        << 2 << 2026 << false << strings({"South-West|2", "East|3"})
-        << strings({"North 2", "South-East 4", "North-West 3", "West 5", "North-East 5",
-                       "South 1"});
+    QTest::newRow("2026 moving, KUA 2") << 2 << 2026 << false << strings({"South-West|2", "East|3"})
+                                        << strings({"North 2", "South-East 4", "North-West 3",
+                                                    "West 5", "North-East 5", "South 1"});
     QTest::newRow("2026 renovating, KUA 2: no element rules")
         << 2 << 2026 << true << strings({"South-West|2", "East|3", "West|7", "North-East|8"})
         << strings({"North 2", "South-East 4", "North-West 3", "South 1"});
     // 2024: 8 N, 9 SW, 1 E, 2 SE, 4 NW, 5 W, 6 NE, 7 S; the Dragon in East/South-East.
     QTest::newRow("2024 renovating, KUA 1: the Dragon's opposite halves")
         << 1 << 2024 << true
-        << strings({"North|1",           "South-West|2", "South-East|4",
-                       "North/North-West|", "North-East|8", "South|9"})
+        << strings({"North|1", "South-West|2", "South-East|4", "North/North-West|", "North-East|8",
+                    "South|9"})
         << strings({"East 2", "West/North-West 8", "West 1"});
 }
 
@@ -374,7 +375,8 @@ void TestNineKi::moveCompass()
     for (const NineKiEntry& e : *k.ProblemDirections) {
         int rule = 0;
         for (const auto& [r, start] : starts)
-            if (e.text.startsWith(QLatin1StringView(start)) && (r != 5 || e.text.contains(QStringLiteral("element"))))
+            if (e.text.startsWith(QLatin1StringView(start)) &&
+                (r != 5 || e.text.contains(QStringLiteral("element"))))
                 rule = r;
         got.append(e.name + u' ' + QString::number(rule));
     }
@@ -388,8 +390,8 @@ void TestNineKi::moveCompass()
     const QPointF north = atBearing(6000, 6000, 4850, 178);
     QCOMPARE(colorAt(image, north.x(), north.y()), year == 2026 ? 0xFFFFFF : kBenefitColor);
     const QPointF northInside = atBearing(6000, 6000, 4500, 178);
-    QCOMPARE(colorAt(image, northInside.x(), northInside.y()), year == 2026 ? kProblemColor
-                                                                              : kBenefitColor);
+    QCOMPARE(colorAt(image, northInside.x(), northInside.y()),
+             year == 2026 ? kProblemColor : kBenefitColor);
     QCOMPARE(boxes.count(), 0);
 }
 
@@ -436,8 +438,8 @@ void TestNineKi::moveRulesForEveryKua()
         names.append(QStringLiteral("North-West"));
     }
     names.sort();
-    QStringList whole = strings({"North", "South-West", "East", "South-East", "North-West", "West",
-                                 "North-East", "South"});
+    QStringList whole = strings(
+        {"North", "South-West", "East", "South-East", "North-West", "West", "North-East", "South"});
     whole.sort();
     QCOMPARE(names, whole);
 
@@ -489,8 +491,8 @@ void TestNineKi::kuaOutsideTheTable()
         k.CalcNineKiChart(vp, 6000, 6000, 5000, dateIn(2026));
     else
         k.CalcMoveCompass(vp, 6000, 6000, 5000, dateIn(2026), true);
-    const QString label =
-        chart ? QStringLiteral("cNineKi.Calc Nine Ki Chart") : QStringLiteral("cNineKi.Calc Move Compass");
+    const QString label = chart ? QStringLiteral("cNineKi.Calc Nine Ki Chart")
+                                : QStringLiteral("cNineKi.Calc Move Compass");
     QCOMPARE(boxes.count(), 1);
     QCOMPARE(boxes.last().title, label);
     QCOMPARE(boxes.last().style, int(platform::vbCritical));
@@ -506,10 +508,9 @@ void TestNineKi::editedDirections_data()
     QTest::addColumn<QByteArray>("to");
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("style");
-    QTest::newRow("a direction id of 12") << QByteArray("DIRECTIONID=\"3\"")
-                                          << QByteArray("DIRECTIONID=\"12\"")
-                                          << "cNineKi.Calc Move Compass\r\n9-Subscript out of range"
-                                          << int(platform::vbCritical);
+    QTest::newRow("a direction id of 12")
+        << QByteArray("DIRECTIONID=\"3\"") << QByteArray("DIRECTIONID=\"12\"")
+        << "cNineKi.Calc Move Compass\r\n9-Subscript out of range" << int(platform::vbCritical);
     QTest::newRow("a direction id that is no number")
         << QByteArray("DIRECTIONID=\"3\"") << QByteArray("DIRECTIONID=\"three\"")
         << "cNineKi.Calc Move Compass\r\n13-Type mismatch" << int(platform::vbCritical);
