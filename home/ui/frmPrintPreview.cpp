@@ -24,27 +24,6 @@ cLocation& currentHome()
     return *CurrentLocation;
 }
 
-// The home's room report, until the room analysis comes: one page per room with its header.
-void AnalyzeRoomsInto(cLocation& home, VSPrinter& vp)
-{
-    if (!home.oXMLRooms)
-        return;
-    cXMLHandler& rooms = *home.oXMLRooms;
-    if (!rooms.Query(cXMLHandler::RowQuery(
-            {{QStringLiteral("LOCATIONID"), QString::number(home.LocationID)}})))
-        return;
-    InitializeReport(vp);
-    vp.StartDoc();
-    for (qint32 i = 0; i < rooms.ResultCount; ++i) {
-        if (!rooms.GetResult(i))
-            continue;
-        SetPageHeader(vp, rooms.GetAttribute(QStringLiteral("DESCRIPTION"), true), 0);
-        if (i < rooms.ResultCount - 1)
-            vp.NewPage();
-    }
-    vp.EndDoc();
-}
-
 } // namespace
 
 frmPrintPreview::frmPrintPreview(QWidget* parent)
@@ -88,7 +67,7 @@ void frmPrintPreview::Form_Load()
 
 void frmPrintPreview::Rebuild()
 {
-    AnalyzeRoomsInto(currentHome(), vpPrintPreview->vp());
+    currentHome().AnalyzeRooms(vpPrintPreview->vp());
     RefreshPageControls();
 }
 

@@ -5,6 +5,7 @@
 #include "foundation/ModuleState.h"
 #include "foundation/modRooms.h"
 #include "foundation/ui/FormSettings.h"
+#include "foundation/ui/ReportOutput.h"
 #include "home/RoomSizes.h"
 #include "home/cLocation.h"
 #include "home/cRoom.h"
@@ -99,15 +100,6 @@ qint32 selectedOr(const platform::ItemDataComboBox& list, qint32 fallback)
 {
     const int index = list.currentIndex();
     return index >= 0 ? list.itemDataAt(index) : fallback;
-}
-
-// The room's one-page analysis, until the room analysis comes: the page frame with its header.
-void AnalyzeRoomInto(cRoom& room, VSPrinter& vp)
-{
-    InitializeReport(vp);
-    vp.StartDoc();
-    SetPageHeader(vp, room.DESCRIPTION, 0);
-    vp.EndDoc();
 }
 
 // The window the editor is opened from, so it stands over it.
@@ -569,7 +561,7 @@ bool frmRoom::LoadRoomFromScreen()
 void frmRoom::analyze()
 {
     BusyPointer busy;
-    AnalyzeRoomInto(Ref(oRoom), vpPrint->vp());
+    Ref(oRoom).AnalyzeRoom(vpPrint->vp());
 }
 
 // ---- Saving -------------------------------------------------------------------------------------
@@ -703,10 +695,7 @@ void frmRoom::reject()
 
 void frmRoom::printReport(const QString& label)
 {
-    GuardedVoid(label, [&] {
-        if (vpPrint->PrintDialog(0))
-            vpPrint->PrintDoc();
-    });
+    GuardedVoid(label, [&] { PrintShownReport(*vpPrint); });
 }
 
 void frmRoom::cmdPrint_Click()
@@ -722,20 +711,8 @@ void frmRoom::mnuFilePrint_Click()
 void frmRoom::mnuFileSaveAs_Click()
 {
     const QString label = QStringLiteral("frmRoom.mnuFileSaveAs_Click");
-    GuardedVoid(label, [&] {
-        VSPrinter& vp = vpPrint->vp();
-        const QString file = platform::InputBox(
-            QStringLiteral("Please enter a fully qualified html filename to save the report to."),
-            QStringLiteral("Save to HTML"), platform::appPath() + QStringLiteral("/Temp.html"));
-        vp.setExportFile(file);
-        try {
-            analyze();
-        } catch (...) {
-            vp.setExportFile(QString());
-            throw;
-        }
-        vp.setExportFile(QString());
-    });
+    // The room as last loaded or saved is written, not the edits on screen.
+    GuardedVoid(label, [&] { SaveReportAsHtml(vpPrint->vp(), label, [&] { analyze(); }); });
 }
 
 void frmRoom::cmdCompass_Click()
