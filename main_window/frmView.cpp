@@ -1,6 +1,7 @@
 #include "frmView.h"
 
 #include "ImageLists.h"
+#include "LocationEditor.h"
 #include "ProfileNameCombo.h"
 #include "StatusInfo.h"
 #include "foundation/Global.h"
@@ -278,8 +279,8 @@ void frmView::openCurrentLocation(qint32 openAbove, bool refill, bool blankPanel
     if (CurrentLocation->LocationID > openAbove) {
         OpenLocation(QString::number(CurrentLocation->LocationID));
         setStatusPanel(QStringLiteral("Location"), CurrentLocation->DESCRIPTION);
-    } else if (cboLocation->count() > 0) {
-        cboLocation->setListIndex(0);
+    } else if (m_locationPane->locationPicker()->count() > 0) {
+        m_locationPane->locationPicker()->setListIndex(0);
     } else {
         CurrentLocation->CreateLocation();
     }

@@ -12,6 +12,7 @@
 #include <optional>
 
 class ElasticPanel;
+class LocationEditor;
 class ProfileNameCombo;
 class StatusInfo;
 class QAction;
@@ -182,11 +183,10 @@ private:
     QLabel* lblElementDescription = nullptr;
     QLabel* lblSummary = nullptr;
 
-    // Location pane controls (the pane itself comes later).
-    platform::ItemDataComboBox* cboLocation = nullptr;
+    // Location pane.
+    LocationEditor* m_locationPane = nullptr;
 
     qint32 SavedProfileID = 0;
-    qint32 SavedLocationID = 0;
     QString m_profileEditMode = QStringLiteral("UPDATE");
     bool m_profileOnShow = false; // a stored profile is shown in select mode
 

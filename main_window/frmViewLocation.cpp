@@ -1,47 +1,51 @@
-// The location pane as far as the frame needs it: an empty pane with its home picker, and the
-// pane's public procedures reduced to what the frame and the tool bar rely on. The pane itself
-// (pickers, floors, the floor plan) replaces this file.
+// The location pane in the frame: its contents (LocationEditor) and the pane's public procedures,
+// which the frame, the tool bar and the home record call.
 
+#include "LocationEditor.h"
 #include "frmView.h"
 
-#include "foundation/ModuleState.h"
-#include "home/cLocation.h"
-#include "platform/ItemDataControls.h"
-
 #include <QAction>
-#include <QLabel>
 #include <QVBoxLayout>
 
 void frmView::buildLocationPane(QWidget* pane)
 {
     auto* layout = new QVBoxLayout(pane);
-    cboLocation = new platform::ItemDataComboBox(pane);
-    cboLocation->setObjectName(QStringLiteral("cboLocation"));
-    cboLocation->setToolTip(QStringLiteral("Select a Location from the List"));
-    cboLocation->hide();
-    layout->addWidget(cboLocation);
-    layout->addStretch(1);
+    LocationHost host;
+    host.mnuLocations = mnuLocations;
+    host.mnuAdviceRooms = mnuAdviceRooms;
+    host.EditMode = &EditMode;
+    host.setLocationStatus = [this](const QString& text) {
+        setStatusPanel(QStringLiteral("Location"), text);
+    };
+    host.pressLocationsButton = [this] {
+        if (!btnLocations->isChecked())
+            btnLocations->setChecked(true);
+    };
+    m_locationPane = new LocationEditor(host, pane);
+    layout->addWidget(m_locationPane);
 }
 
-void frmView::FillLocations() {}
+void frmView::FillLocations()
+{
+    m_locationPane->FillLocations();
+}
 
 void frmView::OpenLocation(const std::optional<QString>& vLocation)
 {
-    (void)vLocation;
-    EditMode = QStringLiteral("UPDATE");
+    m_locationPane->OpenLocation(vLocation);
 }
 
 void frmView::NewLocation()
 {
-    if (CurrentLocation)
-        SavedLocationID = CurrentLocation->LocationID;
-    EditMode = QStringLiteral("INSERT");
-    if (CurrentLocation)
-        CurrentLocation->IsDirty = true;
-    if (!btnLocations->isChecked())
-        btnLocations->setChecked(true);
+    m_locationPane->NewLocation();
 }
 
-void frmView::LoadScreenfromLocation() {}
+void frmView::LoadScreenfromLocation()
+{
+    m_locationPane->LoadScreenfromLocation();
+}
 
-void frmView::LoadLocationFromScreen() {}
+void frmView::LoadLocationFromScreen()
+{
+    m_locationPane->LoadLocationFromScreen();
+}

@@ -1,0 +1,158 @@
+#pragma once
+// The contents of the main window's location pane: the home picker (or the new home's name), the
+// floor picker (or the new home's number of floors), Save and New/Cancel, the room list with Add
+// Room and Remove Room, and the floor plan with its zoom buttons. It works in place on the
+// module's CurrentLocation and writes CurrentFloorID and the StartUp value "LastLocation".
+//
+// The pane is in select mode (a home picked and shown) or in new-home mode (a new home's name
+// and number of floors being entered); Save inserts or updates by the pane's own mode, never by
+// a value another pane writes. Actions that need a stored home are disabled while none is shown.
+//
+// The window's "&Locations" menu and the Advice menu's "On Rooms" entry belong to the frame; the
+// pane finds the menu's entries by name, connects them and keeps them enabled as its state asks.
+// The same menu pops up over a room box.
+
+#include <QString>
+#include <QWidget>
+#include <functional>
+#include <optional>
+
+class ElasticPanel;
+class FloorPlanView;
+class ProfileNameCombo;
+class QAction;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPushButton;
+namespace platform
+{
+class ItemDataComboBox;
+class ItemDataListBox;
+} // namespace platform
+
+// The modal windows the pane opens, each true when it stored something. They start as the real
+// windows; a test may put others in their place for its length.
+struct LocationDialogs {
+    std::function<bool(qint32 lLocationID, qint32 lFloorID)> NewRoom;
+    std::function<bool(qint32 lRoomID)> OpenRoom;
+    std::function<bool()> SetDirection;
+};
+LocationDialogs& locationDialogs();
+
+// What the pane needs of the window around it.
+struct LocationHost {
+    QMenu* mnuLocations = nullptr;     // holds the entries named mnuLocations...
+    QAction* mnuAdviceRooms = nullptr; // enabled and disabled with the pane's entries
+    QString* EditMode = nullptr;       // the window's shared mode, written as the pane's changes
+    std::function<void(const QString&)> setLocationStatus; // the status panel "Location"
+    std::function<void()> pressLocationsButton;            // the tool bar's Locations button down
+};
+
+class LocationEditor : public QWidget
+{
+    Q_OBJECT
+public:
+    LocationEditor(const LocationHost& host, QWidget* parent = nullptr);
+    ~LocationEditor() override;
+
+    // Refills the home picker from Locations.xml, in row order, up to the first row without a
+    // name.
+    void FillLocations();
+    // Begins a new home: new-home mode on a cleared pane, the Locations button down.
+    void NewLocation();
+    // Select mode on a cleared pane; then without an id the first home of the picker (a new home
+    // when there is none), with an id that home (nothing more when it is not stored), with an
+    // empty id nothing more.
+    void OpenLocation(const std::optional<QString>& vLocation = std::nullopt);
+    // Shows CurrentLocation: title, name, plan size, floors with the first one picked.
+    void LoadScreenfromLocation();
+    // Copies the name on screen into CurrentLocation.DESCRIPTION.
+    void LoadLocationFromScreen();
+
+    // "INSERT" while a new home is entered, else "UPDATE".
+    const QString& LocationEditMode() const { return m_editMode; }
+    ProfileNameCombo* locationPicker() const { return cboLocation; }
+    FloorPlanView* floorPlan() const { return picFloorPlan; }
+
+private:
+    void buildControls();
+    void connectMenu();
+    QAction* menuEntry(const char* name) const;
+
+    void setEditMode(const QString& mode);
+    void setSelectMode();
+    void setNewHomeMode();
+    void setSaveEnabled(bool enabled);
+    void refreshCommands();
+    void saveLastLocation(const QString& value);
+
+    void ClearScreenLocation();
+    void FillFloors();
+    void saveLocation();
+
+    // Floor plan.
+    void FillRooms();
+    void DrawRooms();
+    void clearRooms();
+    void lstRooms_Click();
+    void recRoom_MouseDown(int index, Qt::MouseButton button, const QPointF& pointInBox,
+                           const QPoint& globalPos);
+    void recRoom_DblClick(int index);
+    void roomDropped(int index, int target, const QPointF& planPoint);
+    void zoom(bool zoomIn);
+    void reopenRoom(qint32 roomId);
+
+    // Handlers.
+    void cboLocation_Click();
+    void cboLocation_Change();
+    void cboLocation_DropDown();
+    void cboFloors_Click();
+    void cmdNewLocation_Click();
+    void mnuLocationsNew_Click();
+    void mnuLocationsSave_Click();
+    void mnuLocationsDelete_Click();
+    void mnuLocationsDirections_Click();
+    void mnuLocationsNewFloor_Click();
+    void mnuLocationsRenameFloor_Click();
+    void mnuLocationsDeleteFloor_Click();
+    void mnuLocationsOpenRoom_Click();
+    void mnuLocationsNewRoom_Click();
+    void mnuLocationsDeleteRoom_Click();
+
+    LocationHost m_host;
+    bool IsFilling = false;
+    bool IsLoadingScreen = false;
+    QString m_editMode;
+    bool m_selectMode = true;
+    bool m_homeOnShow = false; // a stored home is shown in select mode
+    qint32 SavedLocationID = 0;
+
+    ElasticPanel* vsTopLocation = nullptr;
+    QLabel* lblLocation = nullptr;
+    ProfileNameCombo* cboLocation = nullptr;
+    QLineEdit* txtLocation = nullptr;
+    QLabel* lblFloors = nullptr;
+    platform::ItemDataComboBox* cboFloors = nullptr;
+    QLineEdit* txtNumFloors = nullptr;
+    QPushButton* cmdSaveLocation = nullptr;
+    QPushButton* cmdNewLocation = nullptr;
+    QPushButton* cmdRoom = nullptr;
+    QPushButton* cmdDelRoom = nullptr;
+    platform::ItemDataListBox* lstRooms = nullptr;
+    FloorPlanView* picFloorPlan = nullptr;
+    QLabel* lblZoom = nullptr;
+    QPushButton* cmdPlus = nullptr;
+    QPushButton* cmdMinus = nullptr;
+
+    QAction* mnuLocationsNew = nullptr;
+    QAction* mnuLocationsSave = nullptr;
+    QAction* mnuLocationsDelete = nullptr;
+    QAction* mnuLocationsDirections = nullptr;
+    QAction* mnuLocationsNewFloor = nullptr;
+    QAction* mnuLocationsRenameFloor = nullptr;
+    QAction* mnuLocationsDeleteFloor = nullptr;
+    QAction* mnuLocationsOpenRoom = nullptr;
+    QAction* mnuLocationsNewRoom = nullptr;
+    QAction* mnuLocationsDeleteRoom = nullptr;
+};
