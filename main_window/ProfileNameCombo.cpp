@@ -9,6 +9,10 @@ ProfileNameCombo::ProfileNameCombo(QWidget* parent) : platform::ItemDataComboBox
     // completed into another profile's name.
     setInsertPolicy(QComboBox::NoInsert);
     setCompleter(nullptr);
+    // The width follows the pane, not the longest name: measuring every name of a long list
+    // before the first show would hold up the start.
+    setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    setMinimumContentsLength(16);
     // Leaving the field or pressing Enter would select an entry whose name equals the text, as if
     // picked, and load that profile over the edits on screen. Only a pick from the list picks.
     disconnect(lineEdit(), &QLineEdit::editingFinished, this, nullptr);

@@ -42,7 +42,6 @@ QScrollArea* scrolled(QLabel* text, QWidget* parent)
     text->setTextFormat(Qt::PlainText);
     text->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     text->setMargin(6);
-    text->setTextInteractionFlags(Qt::TextSelectableByMouse);
     auto* area = new QScrollArea(parent);
     area->setWidgetResizable(true);
     area->setFrameShape(QFrame::NoFrame);
