@@ -8,8 +8,7 @@
 #include "home/cLocation.h"
 #include "home/cRoom.h"
 #include "main_window/FloorPlanView.h"
-#include "main_window/LocationEditor.h"
-#include "main_window/ProfileNameCombo.h"
+#include "main_window/LocationPane.h"
 #include "platform/ItemDataControls.h"
 
 #include <QApplication>
@@ -173,9 +172,9 @@ private:
             out << l->item(i)->text();
         return out;
     }
-    static ProfileNameCombo* picker(MainWindowFixture& f)
+    static platform::EditableItemDataComboBox* picker(MainWindowFixture& f)
     {
-        return f.find<ProfileNameCombo>(QStringLiteral("cboLocation"));
+        return f.find<platform::EditableItemDataComboBox>(QStringLiteral("cboLocation"));
     }
     static QStringList homeEntries(MainWindowFixture& f)
     {

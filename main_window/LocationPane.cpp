@@ -1,12 +1,12 @@
 // The location pane: picking, entering, renaming, saving and deleting homes and their floors on
 // the one record CurrentLocation, which the pane edits in place. The room list and the floor
-// plan are in LocationEditorRooms.cpp.
+// plan are in LocationPaneRooms.cpp.
 
-#include "LocationEditor.h"
+#include "LocationPane.h"
 
 #include "ElasticPanel.h"
 #include "FloorPlanView.h"
-#include "ProfileNameCombo.h"
+#include "FormState.h"
 
 #include "foundation/Global.h"
 #include "foundation/ModuleState.h"
@@ -38,18 +38,6 @@ const QString SaveQuestion =
 // More floors than this cannot be meant; a typing slip such as "100000" would otherwise write
 // that many rows.
 constexpr double MaxFloors = 100;
-
-class FlagOn
-{
-public:
-    explicit FlagOn(bool& flag) : m_flag(flag) { m_flag = true; }
-    ~FlagOn() { m_flag = false; }
-    FlagOn(const FlagOn&) = delete;
-    FlagOn& operator=(const FlagOn&) = delete;
-
-private:
-    bool& m_flag;
-};
 
 cLocation& home()
 {
@@ -92,20 +80,20 @@ LocationDialogs& locationDialogs()
     return dialogs;
 }
 
-LocationEditor::LocationEditor(const LocationHost& host, QWidget* parent)
-    : QWidget(parent), m_host(host), m_editMode(Update)
+LocationPane::LocationPane(FormState& state, const Commands& commands, QWidget* parent)
+    : QWidget(parent), m_state(state), m_commands(commands), m_editMode(Update)
 {
-    setObjectName(QStringLiteral("LocationEditor"));
+    setObjectName(QStringLiteral("vsMainLocation"));
     buildControls();
     connectMenu();
     setSelectMode();
 }
 
-LocationEditor::~LocationEditor() = default;
+LocationPane::~LocationPane() = default;
 
 // ---- Controls ------------------------------------------------------------------------------
 
-void LocationEditor::buildControls()
+void LocationPane::buildControls()
 {
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
@@ -126,7 +114,7 @@ void LocationEditor::buildControls()
 
     lblLocation = label(form, "lblLocation", QString());
     grid->addWidget(lblLocation, 0, 0, 1, 2);
-    cboLocation = new ProfileNameCombo(form);
+    cboLocation = new platform::EditableItemDataComboBox(form);
     cboLocation->setObjectName(QStringLiteral("cboLocation"));
     cboLocation->setToolTip(QStringLiteral("Select a Location from the List"));
     txtLocation = new QLineEdit(form);
@@ -194,11 +182,13 @@ void LocationEditor::buildControls()
     body->addLayout(planSide, 1);
 
     connect(cboLocation, &platform::ItemDataComboBox::Click, this,
-            &LocationEditor::cboLocation_Click);
-    connect(cboLocation, &ProfileNameCombo::Change, this, &LocationEditor::cboLocation_Change);
-    connect(cboLocation, &ProfileNameCombo::DropDown, this, &LocationEditor::cboLocation_DropDown);
-    connect(cboFloors, &platform::ItemDataComboBox::Click, this, &LocationEditor::cboFloors_Click);
-    connect(cmdNewLocation, &QPushButton::clicked, this, &LocationEditor::cmdNewLocation_Click);
+            &LocationPane::cboLocation_Click);
+    connect(cboLocation, &platform::EditableItemDataComboBox::Change, this,
+            &LocationPane::cboLocation_Change);
+    connect(cboLocation, &platform::EditableItemDataComboBox::DropDown, this,
+            &LocationPane::cboLocation_DropDown);
+    connect(cboFloors, &platform::ItemDataComboBox::Click, this, &LocationPane::cboFloors_Click);
+    connect(cmdNewLocation, &QPushButton::clicked, this, &LocationPane::cmdNewLocation_Click);
     // The forwarding buttons ignore errors; the menu handlers they run report their own.
     connect(cmdSaveLocation, &QPushButton::clicked, this,
             [this] { IgnoreErrors([&] { mnuLocationsSave_Click(); }); });
@@ -206,52 +196,49 @@ void LocationEditor::buildControls()
             [this] { IgnoreErrors([&] { mnuLocationsNewRoom_Click(); }); });
     connect(cmdDelRoom, &QPushButton::clicked, this,
             [this] { IgnoreErrors([&] { mnuLocationsDeleteRoom_Click(); }); });
-    connect(lstRooms, &platform::ItemDataListBox::Click, this, &LocationEditor::lstRooms_Click);
+    connect(lstRooms, &platform::ItemDataListBox::Click, this, &LocationPane::lstRooms_Click);
     connect(lstRooms, &QListWidget::itemDoubleClicked, this,
             [this](QListWidgetItem*) { IgnoreErrors([&] { mnuLocationsOpenRoom_Click(); }); });
     connect(cmdPlus, &QPushButton::clicked, this, [this] { zoom(true); });
     connect(cmdMinus, &QPushButton::clicked, this, [this] { zoom(false); });
-    connect(picFloorPlan, &FloorPlanView::boxPressed, this, &LocationEditor::recRoom_MouseDown);
-    connect(picFloorPlan, &FloorPlanView::boxDoubleClicked, this,
-            &LocationEditor::recRoom_DblClick);
-    connect(picFloorPlan, &FloorPlanView::boxDropped, this, &LocationEditor::roomDropped);
+    connect(picFloorPlan, &FloorPlanView::boxPressed, this, &LocationPane::recRoom_MouseDown);
+    connect(picFloorPlan, &FloorPlanView::boxDoubleClicked, this, &LocationPane::recRoom_DblClick);
+    connect(picFloorPlan, &FloorPlanView::boxDropped, this, &LocationPane::roomDropped);
 }
 
-QAction* LocationEditor::menuEntry(const char* name) const
+QAction* LocationPane::menuEntry(const char* name) const
 {
-    if (!m_host.mnuLocations)
+    if (!m_commands.mnuLocations)
         return nullptr;
     const QString wanted = QString::fromLatin1(name);
-    for (QAction* a : m_host.mnuLocations->actions())
+    for (QAction* a : m_commands.mnuLocations->actions())
         if (a->objectName() == wanted)
             return a;
     return nullptr;
 }
 
-void LocationEditor::connectMenu()
+void LocationPane::connectMenu()
 {
     struct Entry {
         QAction** action;
         const char* name;
-        void (LocationEditor::*handler)();
+        void (LocationPane::*handler)();
     };
     const Entry entries[] = {
-        {&mnuLocationsNew, "mnuLocationsNew", &LocationEditor::mnuLocationsNew_Click},
-        {&mnuLocationsSave, "mnuLocationsSave", &LocationEditor::mnuLocationsSave_Click},
-        {&mnuLocationsDelete, "mnuLocationsDelete", &LocationEditor::mnuLocationsDelete_Click},
+        {&mnuLocationsNew, "mnuLocationsNew", &LocationPane::mnuLocationsNew_Click},
+        {&mnuLocationsSave, "mnuLocationsSave", &LocationPane::mnuLocationsSave_Click},
+        {&mnuLocationsDelete, "mnuLocationsDelete", &LocationPane::mnuLocationsDelete_Click},
         {&mnuLocationsDirections, "mnuLocationsDirections",
-         &LocationEditor::mnuLocationsDirections_Click},
-        {&mnuLocationsNewFloor, "mnuLocationsNewFloor",
-         &LocationEditor::mnuLocationsNewFloor_Click},
+         &LocationPane::mnuLocationsDirections_Click},
+        {&mnuLocationsNewFloor, "mnuLocationsNewFloor", &LocationPane::mnuLocationsNewFloor_Click},
         {&mnuLocationsRenameFloor, "mnuLocationsRenameFloor",
-         &LocationEditor::mnuLocationsRenameFloor_Click},
+         &LocationPane::mnuLocationsRenameFloor_Click},
         {&mnuLocationsDeleteFloor, "mnuLocationsDeleteFloor",
-         &LocationEditor::mnuLocationsDeleteFloor_Click},
-        {&mnuLocationsOpenRoom, "mnuLocationsOpenRoom",
-         &LocationEditor::mnuLocationsOpenRoom_Click},
-        {&mnuLocationsNewRoom, "mnuLocationsNewRoom", &LocationEditor::mnuLocationsNewRoom_Click},
+         &LocationPane::mnuLocationsDeleteFloor_Click},
+        {&mnuLocationsOpenRoom, "mnuLocationsOpenRoom", &LocationPane::mnuLocationsOpenRoom_Click},
+        {&mnuLocationsNewRoom, "mnuLocationsNewRoom", &LocationPane::mnuLocationsNewRoom_Click},
         {&mnuLocationsDeleteRoom, "mnuLocationsDeleteRoom",
-         &LocationEditor::mnuLocationsDeleteRoom_Click},
+         &LocationPane::mnuLocationsDeleteRoom_Click},
     };
     for (const Entry& e : entries) {
         QAction* a = menuEntry(e.name);
@@ -267,20 +254,19 @@ void LocationEditor::connectMenu()
 
 // ---- Modes ---------------------------------------------------------------------------------
 
-void LocationEditor::setEditMode(const QString& mode)
+void LocationPane::setEditMode(const QString& mode)
 {
     m_editMode = mode;
-    if (m_host.EditMode)
-        *m_host.EditMode = mode;
+    m_state.EditMode = mode;
 }
 
-void LocationEditor::setSaveEnabled(bool enabled)
+void LocationPane::setSaveEnabled(bool enabled)
 {
     cmdSaveLocation->setEnabled(enabled);
     mnuLocationsSave->setEnabled(enabled);
 }
 
-void LocationEditor::setSelectMode()
+void LocationPane::setSelectMode()
 {
     lblLocation->setText(QStringLiteral("Select a Location to analyze:"));
     txtLocation->hide();
@@ -299,7 +285,7 @@ void LocationEditor::setSelectMode()
     refreshCommands();
 }
 
-void LocationEditor::setNewHomeMode()
+void LocationPane::setNewHomeMode()
 {
     lblLocation->setText(QStringLiteral("Enter the name for the new location and click Save:"));
     txtLocation->show();
@@ -321,7 +307,7 @@ void LocationEditor::setNewHomeMode()
 // The entries of the mode table, narrowed to what the pane can act on: every entry that works on
 // a home waits for a stored home on show (so no floor or room is written under a home id that is
 // not stored), and the entries that work on a room wait for a room on the floor.
-void LocationEditor::refreshCommands()
+void LocationPane::refreshCommands()
 {
     const bool homeShown = m_selectMode && m_homeOnShow && CurrentLocation;
     const bool rooms = homeShown && lstRooms->count() > 0;
@@ -329,8 +315,8 @@ void LocationEditor::refreshCommands()
     for (QAction* a : {mnuLocationsDelete, mnuLocationsNewFloor, mnuLocationsNewRoom,
                        mnuLocationsDeleteFloor, mnuLocationsRenameFloor})
         a->setEnabled(homeShown);
-    if (m_host.mnuAdviceRooms)
-        m_host.mnuAdviceRooms->setEnabled(homeShown);
+    if (m_commands.mnuAdviceRooms)
+        m_commands.mnuAdviceRooms->setEnabled(homeShown);
     for (QAction* a : {mnuLocationsDirections, mnuLocationsOpenRoom, mnuLocationsDeleteRoom})
         a->setEnabled(rooms);
     cmdRoom->setEnabled(homeShown);
@@ -343,7 +329,7 @@ void LocationEditor::refreshCommands()
                         width > FloorPlanModel::ZoomStep);
 }
 
-void LocationEditor::saveLastLocation(const QString& value)
+void LocationPane::saveLastLocation(const QString& value)
 {
     clsRegistry().SaveSetting(HKEY_CURRENT_USER, StartUpKey(), QStringLiteral("LastLocation"),
                               value);
@@ -351,10 +337,10 @@ void LocationEditor::saveLastLocation(const QString& value)
 
 // ---- Public procedures ---------------------------------------------------------------------
 
-void LocationEditor::FillLocations()
+void LocationPane::FillLocations()
 {
     GuardedVoid(QStringLiteral("frmView.FillLocations"), [&] {
-        const FlagOn filling(IsFilling);
+        const FlagOn filling(m_state.IsFilling);
         cboLocation->clear();
         cXMLHandler& rows = store(home().oXMLLocations);
         // The list ends at the first row without a name.
@@ -370,11 +356,11 @@ void LocationEditor::FillLocations()
     });
 }
 
-void LocationEditor::FillFloors()
+void LocationPane::FillFloors()
 {
     GuardedVoid(QStringLiteral("frmView.FillFloors"), [&] {
         {
-            const FlagOn filling(IsFilling);
+            const FlagOn filling(m_state.IsFilling);
             cboFloors->clear();
             cLocation& h = home();
             cXMLHandler& floors = store(h.oXMLFloors);
@@ -396,10 +382,10 @@ void LocationEditor::FillFloors()
     });
 }
 
-void LocationEditor::ClearScreenLocation()
+void LocationPane::ClearScreenLocation()
 {
     GuardedVoid(QStringLiteral("frmView.ClearScreenLocation"), [&] {
-        const FlagOn loading(IsLoadingScreen);
+        const FlagOn loading(m_state.IsLoadingScreen);
         m_homeOnShow = false;
         vsTopLocation->setCaption(QString());
         txtLocation->clear();
@@ -410,10 +396,10 @@ void LocationEditor::ClearScreenLocation()
     });
 }
 
-void LocationEditor::LoadScreenfromLocation()
+void LocationPane::LoadScreenfromLocation()
 {
     GuardedVoid(QStringLiteral("frmView.LoadScreenfromLocation"), [&] {
-        const FlagOn loading(IsLoadingScreen);
+        const FlagOn loading(m_state.IsLoadingScreen);
         const cLocation& h = home();
         QString title = h.DESCRIPTION;
         title.replace(QLatin1Char('&'), QStringLiteral("&&"));
@@ -427,14 +413,14 @@ void LocationEditor::LoadScreenfromLocation()
     });
 }
 
-void LocationEditor::LoadLocationFromScreen()
+void LocationPane::LoadLocationFromScreen()
 {
     GuardedVoid(QStringLiteral("frmView.LoadLocationFromScreen"), [&] {
         home().DESCRIPTION = m_selectMode ? cboLocation->text() : txtLocation->text();
     });
 }
 
-void LocationEditor::OpenLocation(const std::optional<QString>& vLocation)
+void LocationPane::OpenLocation(const std::optional<QString>& vLocation)
 {
     GuardedVoid(QStringLiteral("frmView.Open Location"), [&] {
         setEditMode(Update);
@@ -450,7 +436,7 @@ void LocationEditor::OpenLocation(const std::optional<QString>& vLocation)
         }
         if (vLocation->isEmpty())
             return;
-        const FlagOn filling(IsFilling);
+        const FlagOn filling(m_state.IsFilling);
         if (home().GetLocation(*vLocation)) {
             m_homeOnShow = true;
             LoadScreenfromLocation();
@@ -458,7 +444,7 @@ void LocationEditor::OpenLocation(const std::optional<QString>& vLocation)
     });
 }
 
-void LocationEditor::NewLocation()
+void LocationPane::NewLocation()
 {
     GuardedVoid(QStringLiteral("frmView.New Location"), [&] {
         picFloorPlan->clearDrawing();
@@ -466,20 +452,43 @@ void LocationEditor::NewLocation()
         SavedLocationID = h.LocationID;
         setEditMode(Insert);
         h.IsDirty = true;
-        if (m_host.pressLocationsButton)
-            m_host.pressLocationsButton();
+        emit navigationWanted();
         setNewHomeMode();
         ClearScreenLocation();
         refreshCommands();
     });
 }
 
+void LocationPane::OpenCurrentLocation(qint32 openAbove, bool refill, bool blankPanel)
+{
+    if (!CurrentLocation) {
+        CurrentLocation = new cLocation();
+        CurrentLocation->LoadLocations();
+        CurrentLocation->LoadFloors();
+        CurrentLocation->LoadRooms();
+        CurrentLocation->CreateLocation();
+        if (blankPanel)
+            emit statusChanged(QString());
+        return;
+    }
+    if (refill)
+        FillLocations();
+    if (CurrentLocation->LocationID > openAbove) {
+        OpenLocation(QString::number(CurrentLocation->LocationID));
+        emit statusChanged(CurrentLocation->DESCRIPTION);
+    } else if (cboLocation->count() > 0) {
+        cboLocation->setListIndex(0);
+    } else {
+        CurrentLocation->CreateLocation();
+    }
+}
+
 // ---- Pickers -------------------------------------------------------------------------------
 
-void LocationEditor::cboLocation_Click()
+void LocationPane::cboLocation_Click()
 {
     GuardedVoid(QStringLiteral("frmView.cboLocation_Click"), [&] {
-        if (IsFilling)
+        if (m_state.IsFilling)
             return;
         const int index = cboLocation->currentIndex();
         if (index < 0)
@@ -490,17 +499,16 @@ void LocationEditor::cboLocation_Click()
             m_homeOnShow = true;
         LoadScreenfromLocation();
         saveLastLocation(QString::number(h.LocationID));
-        if (m_host.setLocationStatus)
-            m_host.setLocationStatus(h.DESCRIPTION);
+        emit statusChanged(h.DESCRIPTION);
         h.IsDirty = false;
         setSaveEnabled(false);
     });
 }
 
-void LocationEditor::cboLocation_Change()
+void LocationPane::cboLocation_Change()
 {
     GuardedVoid(QStringLiteral("frmView.cboLocation_Change"), [&] {
-        if (IsFilling || IsLoadingScreen)
+        if (m_state.IsFilling || m_state.IsLoadingScreen)
             return;
         // Typing over an empty pane renames nothing.
         if (!m_homeOnShow)
@@ -510,7 +518,7 @@ void LocationEditor::cboLocation_Change()
     });
 }
 
-void LocationEditor::cboLocation_DropDown()
+void LocationPane::cboLocation_DropDown()
 {
     GuardedVoid(QStringLiteral("frmView.cboLocation_DropDown"), [&] {
         cLocation& h = home();
@@ -527,7 +535,7 @@ void LocationEditor::cboLocation_DropDown()
     });
 }
 
-void LocationEditor::cboFloors_Click()
+void LocationPane::cboFloors_Click()
 {
     GuardedVoid(QStringLiteral("frmView.cboFloors_Click"), [&] {
         picFloorPlan->clearDrawing();
@@ -539,7 +547,7 @@ void LocationEditor::cboFloors_Click()
 
 // ---- Home commands -------------------------------------------------------------------------
 
-void LocationEditor::cmdNewLocation_Click()
+void LocationPane::cmdNewLocation_Click()
 {
     GuardedVoid(QStringLiteral("frmView.cmdNewLocation_Click"), [&] {
         if (m_selectMode) {
@@ -553,7 +561,7 @@ void LocationEditor::cmdNewLocation_Click()
     });
 }
 
-void LocationEditor::mnuLocationsNew_Click()
+void LocationPane::mnuLocationsNew_Click()
 {
     GuardedVoid(QStringLiteral("frmView.mnuLocationsNew_Click"), [&] {
         if (home().IsDirty &&
@@ -564,12 +572,12 @@ void LocationEditor::mnuLocationsNew_Click()
     });
 }
 
-void LocationEditor::mnuLocationsSave_Click()
+void LocationPane::mnuLocationsSave_Click()
 {
     saveLocation();
 }
 
-void LocationEditor::saveLocation()
+void LocationPane::saveLocation()
 {
     GuardedVoid(QStringLiteral("frmView.Save Location"), [&] {
         if (!IsNumeric(txtNumFloors->text()))
@@ -588,8 +596,7 @@ void LocationEditor::saveLocation()
             const qint32 n = platform::roundToLong(std::max(floors, -1.0));
             h.InsertLocation(n);
             saveLastLocation(QString::number(h.LocationID));
-            if (m_host.setLocationStatus)
-                m_host.setLocationStatus(h.DESCRIPTION);
+            emit statusChanged(h.DESCRIPTION);
             setEditMode(Update);
             OpenLocation(QString::number(h.LocationID));
             return;
@@ -600,7 +607,7 @@ void LocationEditor::saveLocation()
     });
 }
 
-void LocationEditor::mnuLocationsDelete_Click()
+void LocationPane::mnuLocationsDelete_Click()
 {
     GuardedVoid(QStringLiteral("frmView.mnuLocationsDelete_Click"), [&] {
         cLocation& h = home();
@@ -623,14 +630,13 @@ void LocationEditor::mnuLocationsDelete_Click()
             return;
         }
         saveLastLocation(QString());
-        if (m_host.setLocationStatus)
-            m_host.setLocationStatus(QString());
+        emit statusChanged(QString());
         setEditMode(Update);
         OpenLocation();
     });
 }
 
-void LocationEditor::mnuLocationsDirections_Click()
+void LocationPane::mnuLocationsDirections_Click()
 {
     GuardedVoid(QStringLiteral("frmView.mnuLocationsDirections_Click"), [&] {
         cLocation& h = home();
@@ -657,7 +663,7 @@ void LocationEditor::mnuLocationsDirections_Click()
 
 // ---- Floors --------------------------------------------------------------------------------
 
-void LocationEditor::mnuLocationsNewFloor_Click()
+void LocationPane::mnuLocationsNewFloor_Click()
 {
     GuardedVoid(QStringLiteral("frmView.mnuLocationsNewFloor_Click"), [&] {
         if (!home().InsertFloor())
@@ -672,7 +678,7 @@ void LocationEditor::mnuLocationsNewFloor_Click()
     });
 }
 
-void LocationEditor::mnuLocationsRenameFloor_Click()
+void LocationPane::mnuLocationsRenameFloor_Click()
 {
     GuardedVoid(QStringLiteral("frmView.mnuLocationsRenameFloor_Click"), [&] {
         const int index = cboFloors->currentIndex();
@@ -689,7 +695,7 @@ void LocationEditor::mnuLocationsRenameFloor_Click()
     });
 }
 
-void LocationEditor::mnuLocationsDeleteFloor_Click()
+void LocationPane::mnuLocationsDeleteFloor_Click()
 {
     GuardedVoid(QStringLiteral("frmView.mnuLocationsDeleteFloor_Click"), [&] {
         const int index = cboFloors->currentIndex();

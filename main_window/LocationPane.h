@@ -11,6 +11,9 @@
 // The window's "&Locations" menu and the Advice menu's "On Rooms" entry belong to the frame; the
 // pane finds the menu's entries by name, connects them and keeps them enabled as its state asks.
 // The same menu pops up over a room box.
+//
+// Errors: each procedure and handler reports under its label ("frmView.Save Location"), the
+// labels the main window has always used.
 
 #include <QString>
 #include <QWidget>
@@ -19,7 +22,7 @@
 
 class ElasticPanel;
 class FloorPlanView;
-class ProfileNameCombo;
+struct FormState;
 class QAction;
 class QLabel;
 class QLineEdit;
@@ -28,6 +31,7 @@ class QPushButton;
 namespace platform
 {
 class ItemDataComboBox;
+class EditableItemDataComboBox;
 class ItemDataListBox;
 } // namespace platform
 
@@ -40,21 +44,18 @@ struct LocationDialogs {
 };
 LocationDialogs& locationDialogs();
 
-// What the pane needs of the window around it.
-struct LocationHost {
-    QMenu* mnuLocations = nullptr;     // holds the entries named mnuLocations...
-    QAction* mnuAdviceRooms = nullptr; // enabled and disabled with the pane's entries
-    QString* EditMode = nullptr;       // the window's shared mode, written as the pane's changes
-    std::function<void(const QString&)> setLocationStatus; // the status panel "Location"
-    std::function<void()> pressLocationsButton;            // the tool bar's Locations button down
-};
-
-class LocationEditor : public QWidget
+class LocationPane : public QWidget
 {
     Q_OBJECT
 public:
-    LocationEditor(const LocationHost& host, QWidget* parent = nullptr);
-    ~LocationEditor() override;
+    // The frame's menu entries the pane acts on (not owned; either may be null).
+    struct Commands {
+        QMenu* mnuLocations = nullptr;     // holds the entries named mnuLocations...
+        QAction* mnuAdviceRooms = nullptr; // enabled and disabled with the pane's entries
+    };
+    // `state` is the frame's form state; it must outlive the pane.
+    LocationPane(FormState& state, const Commands& commands, QWidget* parent = nullptr);
+    ~LocationPane() override;
 
     // Refills the home picker from Locations.xml, in row order, up to the first row without a
     // name.
@@ -69,11 +70,22 @@ public:
     void LoadScreenfromLocation();
     // Copies the name on screen into CurrentLocation.DESCRIPTION.
     void LoadLocationFromScreen();
+    // Opens the current home when its id is above `openAbove`, else the picker's first entry,
+    // else begins a new record (creating CurrentLocation with its rows first when it is
+    // missing). `refill` refills the picker first; `blankPanel` empties the status panel when the
+    // record object was missing.
+    void OpenCurrentLocation(qint32 openAbove, bool refill, bool blankPanel);
 
     // "INSERT" while a new home is entered, else "UPDATE".
     const QString& LocationEditMode() const { return m_editMode; }
-    ProfileNameCombo* locationPicker() const { return cboLocation; }
+    platform::EditableItemDataComboBox* locationPicker() const { return cboLocation; }
     FloorPlanView* floorPlan() const { return picFloorPlan; }
+
+signals:
+    // The text for the status bar's "Location" panel.
+    void statusChanged(const QString& text);
+    // The pane wants its navigation button down (without the button's click).
+    void navigationWanted();
 
 private:
     void buildControls();
@@ -120,9 +132,8 @@ private:
     void mnuLocationsNewRoom_Click();
     void mnuLocationsDeleteRoom_Click();
 
-    LocationHost m_host;
-    bool IsFilling = false;
-    bool IsLoadingScreen = false;
+    FormState& m_state;
+    Commands m_commands;
     QString m_editMode;
     bool m_selectMode = true;
     bool m_homeOnShow = false; // a stored home is shown in select mode
@@ -130,7 +141,7 @@ private:
 
     ElasticPanel* vsTopLocation = nullptr;
     QLabel* lblLocation = nullptr;
-    ProfileNameCombo* cboLocation = nullptr;
+    platform::EditableItemDataComboBox* cboLocation = nullptr;
     QLineEdit* txtLocation = nullptr;
     QLabel* lblFloors = nullptr;
     platform::ItemDataComboBox* cboFloors = nullptr;

@@ -3,7 +3,8 @@
 // boxes to new places and zooming the plan.
 
 #include "FloorPlanView.h"
-#include "LocationEditor.h"
+#include "FormState.h"
+#include "LocationPane.h"
 
 #include "foundation/Global.h"
 #include "foundation/ModuleState.h"
@@ -27,7 +28,7 @@ cLocation& home()
 
 } // namespace
 
-void LocationEditor::clearRooms()
+void LocationPane::clearRooms()
 {
     lstRooms->clear();
     picFloorPlan->model().Clear();
@@ -39,10 +40,10 @@ void LocationEditor::clearRooms()
 
 // Each step goes on when the one before it failed, so that a room whose values cannot be read is
 // still listed and the plan shows what could be read.
-void LocationEditor::FillRooms()
+void LocationPane::FillRooms()
 {
     {
-        IsFilling = true;
+        m_state.IsFilling = true;
         lstRooms->clear();
         picFloorPlan->hideRooms();
         FloorPlanModel& model = picFloorPlan->model();
@@ -58,12 +59,12 @@ void LocationEditor::FillRooms()
             if (model.count() > 0)
                 DrawRooms();
         }
-        IsFilling = false;
+        m_state.IsFilling = false;
     }
     refreshCommands();
 }
 
-void LocationEditor::DrawRooms()
+void LocationPane::DrawRooms()
 {
     picFloorPlan->clearDrawing();
     const int floor = cboFloors->currentIndex();
@@ -78,26 +79,26 @@ void LocationEditor::DrawRooms()
     picFloorPlan->setOutlines(outlines);
 }
 
-void LocationEditor::lstRooms_Click()
+void LocationPane::lstRooms_Click()
 {
     picFloorPlan->setSelectedRoom(lstRooms->currentRow());
 }
 
-void LocationEditor::recRoom_MouseDown(int index, Qt::MouseButton button, const QPointF& pointInBox,
-                                       const QPoint& globalPos)
+void LocationPane::recRoom_MouseDown(int index, Qt::MouseButton button, const QPointF& pointInBox,
+                                     const QPoint& globalPos)
 {
     IgnoreErrors([&] {
         lstRooms->setListIndex(index);
         if (button != Qt::LeftButton) {
-            if (m_host.mnuLocations)
-                m_host.mnuLocations->popup(globalPos);
+            if (m_commands.mnuLocations)
+                m_commands.mnuLocations->popup(globalPos);
             return;
         }
         picFloorPlan->model().BeginDrag(pointInBox);
     });
 }
 
-void LocationEditor::roomDropped(int index, int target, const QPointF& planPoint)
+void LocationPane::roomDropped(int index, int target, const QPointF& planPoint)
 {
     // A drop on a box gives the same place as one on the plan: the box's scale is the plan's,
     // measured from the box's corner.
@@ -114,7 +115,7 @@ void LocationEditor::roomDropped(int index, int target, const QPointF& planPoint
     picFloorPlan->updateRoom(index);
 }
 
-void LocationEditor::recRoom_DblClick(int index)
+void LocationPane::recRoom_DblClick(int index)
 {
     GuardedVoid(QStringLiteral("frmView.recRoom_DblClick"), [&] {
         lstRooms->setListIndex(index);
@@ -124,7 +125,7 @@ void LocationEditor::recRoom_DblClick(int index)
     });
 }
 
-void LocationEditor::reopenRoom(qint32 roomId)
+void LocationPane::reopenRoom(qint32 roomId)
 {
     if (!locationDialogs().OpenRoom(roomId))
         return;
@@ -132,7 +133,7 @@ void LocationEditor::reopenRoom(qint32 roomId)
     FindInData(*lstRooms, QString::number(roomId), 0, -1);
 }
 
-void LocationEditor::zoom(bool zoomIn)
+void LocationPane::zoom(bool zoomIn)
 {
     GuardedVoid(zoomIn ? QStringLiteral("frmView.cmdPlus_Click")
                        : QStringLiteral("frmView.cmdMinus_Click"),
@@ -150,7 +151,7 @@ void LocationEditor::zoom(bool zoomIn)
                 });
 }
 
-void LocationEditor::mnuLocationsOpenRoom_Click()
+void LocationPane::mnuLocationsOpenRoom_Click()
 {
     GuardedVoid(QStringLiteral("frmView.mnuLocationsOpenRoom_Click"), [&] {
         const int index = lstRooms->currentRow();
@@ -160,7 +161,7 @@ void LocationEditor::mnuLocationsOpenRoom_Click()
     });
 }
 
-void LocationEditor::mnuLocationsNewRoom_Click()
+void LocationPane::mnuLocationsNewRoom_Click()
 {
     GuardedVoid(QStringLiteral("frmView.mnuLocationsNewRoom_Click"), [&] {
         const int floor = cboFloors->currentIndex();
@@ -177,7 +178,7 @@ void LocationEditor::mnuLocationsNewRoom_Click()
     });
 }
 
-void LocationEditor::mnuLocationsDeleteRoom_Click()
+void LocationPane::mnuLocationsDeleteRoom_Click()
 {
     GuardedVoid(QStringLiteral("frmView.mnuLocationsDeleteRoom_Click"), [&] {
         const int index = lstRooms->currentRow();
