@@ -10,12 +10,14 @@
 #include "foundation/Global.h"
 #include "foundation/ModuleState.h"
 #include "foundation/modRooms.h"
+#include "platform/Paths.h"
 #include "platform/report/VSPrinter.h"
 #include "profile/FengShui.h"
 #include "profile/ReportCompass.h"
 #include "profile/cPersonalDirection.h"
 #include "profile/cProfile.h"
 
+#include <QFileInfo>
 #include <algorithm>
 
 namespace roomreport
@@ -48,25 +50,6 @@ void write(VSPrinter& vp, const roomtexts::Row& row)
     vp.Write(roomtexts::Join(row));
 }
 
-// The first of the person's directions in the order Success, Health, Romance, Development,
-// Bad Luck, Obstacle, Illness, Destruction that equals the sector: 0 to 7, or -1 for none.
-// A person without loaded directions has none.
-int firstPersonalDirection(qint32 sector)
-{
-    const cPersonalDirection* pd =
-        CurrentProfile ? CurrentProfile->oPersonalDirection.get() : nullptr;
-    if (!pd)
-        return -1;
-    const qint32 ids[] = {pd->SUCCESSDIRECTIONID, pd->HEALTHDIRECTIONID,
-                          pd->ROMANCEDIRECTIONID, pd->DEVELOPMENTDIRECTIONID,
-                          pd->BADLUCKDIRECTIONID, pd->OBSTACLEDIRECTIONID,
-                          pd->ILLNESSDIRECTIONID, pd->DESTRUCTIONDIRECTIONID};
-    for (int i = 0; i < 8; ++i)
-        if (ids[i] == sector)
-            return i;
-    return -1;
-}
-
 void shortRoom(Run& run, const QString& label, const roomtexts::ShortRoomTexts& texts,
                qint32 roomId, VSPrinter& vp)
 {
@@ -86,6 +69,33 @@ void shortRoom(Run& run, const QString& label, const roomtexts::ShortRoomTexts& 
 
 } // namespace
 
+int firstPersonalDirection(qint32 sector, int count)
+{
+    const cPersonalDirection* pd =
+        CurrentProfile ? CurrentProfile->oPersonalDirection.get() : nullptr;
+    if (!pd)
+        return -1;
+    const qint32 ids[] = {pd->SUCCESSDIRECTIONID, pd->HEALTHDIRECTIONID,
+                          pd->ROMANCEDIRECTIONID, pd->DEVELOPMENTDIRECTIONID,
+                          pd->BADLUCKDIRECTIONID, pd->OBSTACLEDIRECTIONID,
+                          pd->ILLNESSDIRECTIONID, pd->DESTRUCTIONDIRECTIONID};
+    for (int i = 0; i < std::min(count, 8); ++i)
+        if (ids[i] == sector)
+            return i;
+    return -1;
+}
+
+roomtexts::Names personNames()
+{
+    const cPersonalDirection* pd =
+        CurrentProfile ? CurrentProfile->oPersonalDirection.get() : nullptr;
+    if (!pd)
+        return {};
+    return {pd->SUCCESSDIRECTION,     pd->HEALTHDIRECTION,     pd->ROMANCEDIRECTION,
+            pd->DEVELOPMENTDIRECTION, pd->BADLUCKDIRECTION,    pd->OBSTACLEDIRECTION,
+            pd->ILLNESSDIRECTION,     pd->DESTRUCTIONDIRECTION};
+}
+
 Run::Run() = default;
 Run::~Run() = default;
 
@@ -93,9 +103,15 @@ std::optional<RoomFacts> Run::room(qint32 roomId)
 {
     if (!m_rooms) {
         m_rooms = std::make_unique<cRoom>();
-        m_rooms->LoadRooms();
+        // A rooms file that cannot be read holds no saved rooms: the pages keep their headers.
+        // Its failure was told where it happened (the failed save of the room editor), so
+        // the report adds no box of its own for every room.
+        const QFileInfo file(platform::dataFolder() + QStringLiteral("Rooms.xml"));
+        m_roomsReadable = file.isFile() && file.isReadable();
+        if (m_roomsReadable)
+            m_rooms->LoadRooms();
     }
-    if (!m_rooms->GetRoom(roomId))
+    if (!m_roomsReadable || !m_rooms->GetRoom(roomId))
         return std::nullopt;
     const cRoom& r = *m_rooms;
     return RoomFacts{r.RoomID,      r.ROOMTYPEID,      r.FLOORTYPEID,  r.RelativeDirection,
@@ -156,6 +172,27 @@ void drawChart(Run& run, VSPrinter& vp, qint32 X, qint32 Y, qint32 direction)
 void analyzeType(Run& run, qint32 roomTypeId, qint32 roomId, VSPrinter& vp)
 {
     switch (roomTypeId) {
+    case 1:
+    case 2:
+        bedroom(run, roomId, vp);
+        break;
+    case 3:
+    case 11:
+        bathroom(run, roomId, vp);
+        break;
+    case 4:
+    case 12:
+        familyRoom(run, roomId, vp);
+        break;
+    case 5:
+        diningRoom(run, roomId, vp);
+        break;
+    case 6:
+        kitchen(run, roomId, vp);
+        break;
+    case 7:
+        homeOffice(run, roomId, vp);
+        break;
     case 8:
     case 9:
         hallWay(run, roomId, vp);
@@ -240,6 +277,42 @@ void AnalyzeEntranceWay(const qint32& RoomID, VSPrinter& vp)
 {
     roomreport::Run run;
     roomreport::entranceWay(run, RoomID, vp);
+}
+
+void AnalyzeBedroom(const qint32& RoomID, VSPrinter& vp)
+{
+    roomreport::Run run;
+    roomreport::bedroom(run, RoomID, vp);
+}
+
+void AnalyzeFamilyRoom(const qint32& RoomID, VSPrinter& vp)
+{
+    roomreport::Run run;
+    roomreport::familyRoom(run, RoomID, vp);
+}
+
+void AnalyzeBathroom(const qint32& RoomID, VSPrinter& vp)
+{
+    roomreport::Run run;
+    roomreport::bathroom(run, RoomID, vp);
+}
+
+void AnalyzeDiningRoom(const qint32& RoomID, VSPrinter& vp)
+{
+    roomreport::Run run;
+    roomreport::diningRoom(run, RoomID, vp);
+}
+
+void AnalyzeKitchen(const qint32& RoomID, VSPrinter& vp)
+{
+    roomreport::Run run;
+    roomreport::kitchen(run, RoomID, vp);
+}
+
+void AnalyzeHomeOffice(const qint32& RoomID, VSPrinter& vp)
+{
+    roomreport::Run run;
+    roomreport::homeOffice(run, RoomID, vp);
 }
 
 // ---- Entry points ----------------------------------------------------------------------------
