@@ -153,6 +153,7 @@ void TestRoomEditor::newRoomShowsTheEmptyForm()
         QVERIFY(w.txtLengthFt->text().isEmpty());
         QVERIFY(!w.chkEntrance->isChecked());
         QCOMPARE(w.vpPrint->vp().PageCount(), 1);
+        QCOMPARE(w.vpPrint->vp().ZoomMode(), 1); // the page at the pane's width
         QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
         w.cmdCancel->click();
     });
