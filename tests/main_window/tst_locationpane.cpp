@@ -270,6 +270,7 @@ private slots:
     void cancelOnEmptyListDisablesHomeActions();
     void floorsAddedRenamedDeleted();
     void lastFloorDeletedClearsThePlan();
+    void unreadableRowsOfTheFiles();
     void roomsAddedAndRemoved();
     void roomEditorThroughThePane();
     void deleteHomes();
@@ -588,6 +589,48 @@ void TestLocationPane::roomsAddedAndRemoved()
     QCOMPARE(roomEntries(f), (QStringList{u"Kitchen"_s, u"Front Hall"_s, u"Pantry"_s}));
     QCOMPARE(roomValue(f, 2, "DESCRIPTION"), QStringLiteral("<none>"));
     QCOMPARE(roomValue(f, 7, "DESCRIPTION"), QStringLiteral("Pantry"));
+}
+
+// A home without a name ends the home list; a floor id that is not a number is listed as 0; a
+// room of the floor before that cannot be outlined ends the outlines under the drawing's label.
+void TestLocationPane::unreadableRowsOfTheFiles()
+{
+    MainWindowFixture f;
+    writeHomes(f);
+    f.env().write(
+        QStringLiteral("Locations.xml"),
+        shippedWith("Locations.xml",
+                    QStringLiteral("  <z:row LOCATIONID=\"1\" DESCRIPTION=\"Maple\"/>\n"
+                                   "  <z:row LOCATIONID=\"3\" DESCRIPTION=\"\"/>\n"
+                                   "  <z:row LOCATIONID=\"2\" DESCRIPTION=\"Cabin\"/>\n")));
+    f.env().write(
+        QStringLiteral("Floors.xml"),
+        shippedWith("Floors.xml", QStringLiteral("  <z:row FLOORID=\"1\" LOCATIONID=\"1\" "
+                                                 "DESCRIPTION=\"First Floor\"/>\n"
+                                                 "  <z:row FLOORID=\"2\" LOCATIONID=\"1\" "
+                                                 "DESCRIPTION=\"Second Floor\"/>\n"
+                                                 "  <z:row FLOORID=\"x\" LOCATIONID=\"1\" "
+                                                 "DESCRIPTION=\"Loft\"/>\n")));
+    f.env().write(QStringLiteral("Rooms.xml"),
+                  shippedWith("Rooms.xml", roomRow(1, 1, 1, "Kitchen", "0", "0", "120", "144") +
+                                               roomRow(2, 1, 1, "Porch", "1e12", "0", "10", "10") +
+                                               roomRow(3, 1, 1, "Hall", "0", "144", "60", "96") +
+                                               roomRow(4, 1, 2, "Bath", "0", "0", "72", "96")));
+    f.setSetting(QStringLiteral("LastLocation"), QStringLiteral("1"));
+    f.start();
+    f.trigger(QStringLiteral("tlbNavigation_LOCATION"));
+    QCOMPARE(homeEntries(f), QStringList{u"Maple=1"_s});
+    QCOMPARE(floorEntries(f), (QStringList{u"First Floor"_s, u"Second Floor"_s, u"Loft"_s}));
+    QCOMPARE(floors(f)->itemDataAt(2), 0);
+    // The Porch cannot be placed: it is listed all the same.
+    QCOMPARE(roomEntries(f), (QStringList{u"Kitchen"_s, u"Porch"_s, u"Hall"_s}));
+
+    f.boxes().answer(vbOK);
+    floors(f)->setListIndex(1);
+    QCOMPARE(f.boxes().count(), 1);
+    QCOMPARE(f.boxes().last().title, QStringLiteral("frmView.Draw Rooms"));
+    QCOMPARE(plan(f)->outlines().size(), 1);
+    QCOMPARE(roomEntries(f), QStringList{u"Bath"_s});
 }
 
 // The real room editor: Add Room saves a new room on the floor on show, a double click on its
