@@ -61,6 +61,14 @@ QString roomRow(int id, int home, int floor, const char* name, const char* left,
              QString::fromLatin1(length), QString::fromLatin1(width));
 }
 
+QString floorRow(const char* id, int home, const char* name)
+{
+    return QStringLiteral("  <z:row FLOORID=\"%1\" LOCATIONID=\"%2\" DESCRIPTION=\"%3\"/>\n")
+        .arg(QString::fromLatin1(id))
+        .arg(home)
+        .arg(QString::fromUtf8(name));
+}
+
 // Two homes: Maple House (600 by 600) with a first floor of three rooms and a second floor of
 // two, and the Cabin with one floor and one room.
 void writeHomes(MainWindowFixture& f, const QString& planSize = QStringLiteral("600"))
@@ -75,14 +83,10 @@ void writeHomes(MainWindowFixture& f, const QString& planSize = QStringLiteral("
                                    "PLANLENGTH=\"600\" PLANWIDTH=\"600\" "
                                    "NORTHOFFSET=\"0\" LABLEX=\"0\" LABLEY=\"0\"/>\n")
                         .arg(planSize)));
-    f.env().write(
-        QStringLiteral("Floors.xml"),
-        shippedWith("Floors.xml", QStringLiteral("  <z:row FLOORID=\"1\" LOCATIONID=\"1\" "
-                                                 "DESCRIPTION=\"First Floor\"/>\n"
-                                                 "  <z:row FLOORID=\"2\" LOCATIONID=\"1\" "
-                                                 "DESCRIPTION=\"Second Floor\"/>\n"
-                                                 "  <z:row FLOORID=\"3\" LOCATIONID=\"2\" "
-                                                 "DESCRIPTION=\"First Floor\"/>\n")));
+    f.env().write(QStringLiteral("Floors.xml"),
+                  shippedWith("Floors.xml", floorRow("1", 1, "First Floor") +
+                                                floorRow("2", 1, "Second Floor") +
+                                                floorRow("3", 2, "First Floor")));
     f.env().write(QStringLiteral("Rooms.xml"),
                   shippedWith("Rooms.xml",
                               roomRow(1, 1, 1, "Kitchen", "0", "0", "120", "144") +
@@ -603,14 +607,10 @@ void TestLocationPane::unreadableRowsOfTheFiles()
                     QStringLiteral("  <z:row LOCATIONID=\"1\" DESCRIPTION=\"Maple\"/>\n"
                                    "  <z:row LOCATIONID=\"3\" DESCRIPTION=\"\"/>\n"
                                    "  <z:row LOCATIONID=\"2\" DESCRIPTION=\"Cabin\"/>\n")));
-    f.env().write(
-        QStringLiteral("Floors.xml"),
-        shippedWith("Floors.xml", QStringLiteral("  <z:row FLOORID=\"1\" LOCATIONID=\"1\" "
-                                                 "DESCRIPTION=\"First Floor\"/>\n"
-                                                 "  <z:row FLOORID=\"2\" LOCATIONID=\"1\" "
-                                                 "DESCRIPTION=\"Second Floor\"/>\n"
-                                                 "  <z:row FLOORID=\"x\" LOCATIONID=\"1\" "
-                                                 "DESCRIPTION=\"Loft\"/>\n")));
+    f.env().write(QStringLiteral("Floors.xml"),
+                  shippedWith("Floors.xml", floorRow("1", 1, "First Floor") +
+                                                floorRow("2", 1, "Second Floor") +
+                                                floorRow("x", 1, "Loft")));
     f.env().write(QStringLiteral("Rooms.xml"),
                   shippedWith("Rooms.xml", roomRow(1, 1, 1, "Kitchen", "0", "0", "120", "144") +
                                                roomRow(2, 1, 1, "Porch", "1e12", "0", "10", "10") +
