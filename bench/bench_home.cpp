@@ -183,9 +183,7 @@ int main(int argc, char** argv)
         {"home cascade: 2,000 rooms, 20 floors, 3 saves", time(dir.path(), loadAll, homeCascade)});
 
     // The cascade's growth: one floor of n rooms, n = 2,000 and 10,000.
-    const auto oneFloor = [&](int n) {
-        return [&dir, n] { writeHome(dir.path(), '.', 1, n); };
-    };
+    const auto oneFloor = [&](int n) { return [&dir, n] { writeHome(dir.path(), '.', 1, n); }; };
     Figures small = time(dir.path(), loadAll, homeCascade, '.', oneFloor(2000), 5);
     Figures large = time(dir.path(), loadAll, homeCascade, '.', oneFloor(10000), 3);
     const double exponent = std::log(large.median() / small.median()) / std::log(10000.0 / 2000.0);
