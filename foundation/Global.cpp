@@ -40,9 +40,8 @@ void ReportError(const QString& label, int number, const QString& description)
 {
     try {
         const ArrowPointer arrow;
-        const QString message = label + QStringLiteral("\r\n") + QString::number(number) +
-                                QLatin1Char('-') + description;
-        platform::MsgBox(message, platform::vbCritical + platform::vbOKOnly, label);
+        platform::MsgBox(platform::errorBoxText(label, number, description),
+                         platform::vbCritical + platform::vbOKOnly, label);
     } catch (...) {
     }
 }

@@ -3,21 +3,42 @@
 #include "foundation/ModuleState.h"
 #include "foundation/cXMLHandler.h"
 
+#include <algorithm>
+#include <cstring>
+#include <string>
+#include <vector>
+
 bool ApplyDecimalMark(cXMLHandler& store, const QStringList& attributes)
 {
     const bool comma = DecimalSeparator == QLatin1String(",");
-    const QChar foreign = comma ? QLatin1Char('.') : QLatin1Char(',');
-    const QChar mark = comma ? QLatin1Char(',') : QLatin1Char('.');
+    const char foreign = comma ? '.' : ',';
+    const char mark = comma ? ',' : '.';
+    // MoveFirst reports a store without rows as every row walk does; the walk itself then reads
+    // the rows' raw text, which runs once over every room of every home at each start.
+    if (!store.MoveFirst())
+        return false;
+    std::vector<QByteArray> names;
+    names.reserve(attributes.size());
+    for (const QString& name : attributes)
+        names.push_back(name.toUtf8());
     bool changed = false;
-    for (bool more = store.MoveFirst(); more; more = store.MoveNext()) {
-        for (const QString& name : attributes) {
-            QString text = store.GetAttribute(name);
-            if (text.isEmpty() || !text.contains(foreign))
+    pugi::xml_node row = store.CurrentNode;
+    for (; row; row = row.next_sibling()) {
+        // Most values hold no foreign mark: look at each value once, and at its name only then.
+        for (pugi::xml_attribute value : row.attributes()) {
+            const char* text = value.value();
+            if (!std::strchr(text, foreign))
                 continue;
-            text.replace(foreign, mark);
-            store.SetAttribute(name, text);
+            const char* name = value.name();
+            if (std::none_of(names.begin(), names.end(),
+                             [&](const QByteArray& n) { return n == name; }))
+                continue;
+            std::string rewritten(text);
+            std::replace(rewritten.begin(), rewritten.end(), foreign, mark);
+            value.set_value(rewritten.c_str());
             changed = true;
         }
+        store.CurrentNode = row; // the walk leaves the cursor on the last row, as MoveNext does
     }
     if (changed)
         store.SaveDocument();

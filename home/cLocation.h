@@ -21,6 +21,8 @@
 #include <initializer_list>
 #include <memory>
 
+class VSPrinter;
+
 class cLocation
 {
 public:
@@ -74,7 +76,12 @@ public:
     // Stores the floor's name as given; false when the floor id is not in the file.
     bool RenameFloor(const qint32& lFloorID, const QString& sDescription);
 
-    // The whole-home room report (AnalyzeRooms) is defined with the room analysis.
+    // The whole-home room report (defined in RoomAnalysis.cpp): one page per room of this home in
+    // the order of oXMLRooms (only the rooms of floor vFloorID when one is given), each headed by
+    // the room's name and analysed by its type. Nothing is started when the rooms cannot be
+    // queried; once started, the document is ended on every path. Errors: "cLocation.Analyze
+    // Rooms".
+    void AnalyzeRooms(VSPrinter& vp, const QVariant& vFloorID = QVariant());
 
     // Each replaces its store with a fresh load of the file; Rooms.xml and Locations.xml then get
     // the user's decimal mark (saved once when a value was rewritten). Always true.

@@ -17,6 +17,8 @@
 #include <functional>
 #include <memory>
 
+class VSPrinter;
+
 class cRoom
 {
 public:
@@ -44,7 +46,11 @@ public:
     bool HASEXPOSEDBEAMS = false;
     bool HASLOWCEILING = false;
 
-    // The single-room report (AnalyzeRoom) is defined with the room analysis.
+    // The one-room report (defined in RoomAnalysis.cpp): starts a document, gives it the page
+    // colour of the room's direction (white when the direction has none) and the room's name as
+    // page header, writes the analysis of the saved row of RoomID by ROOMTYPEID, and ends the
+    // document on every path. Errors: "cRoom.Analyze Room".
+    void AnalyzeRoom(VSPrinter& vp);
 
     // Loads the row with that ROOMID. False when there is none, or after the error report when a
     // value is missing or unreadable; in both cases no field changes.

@@ -1,9 +1,11 @@
 // The controls of the profile pane and their places: the name, birth date, KUA number and gender
 // on the left with the pane's buttons, the summary tabs on the right.
 
+#include "ProfilePane.h"
+
 #include "ElasticPanel.h"
-#include "ProfileNameCombo.h"
-#include "frmView.h"
+#include "FormState.h"
+#include "platform/ItemDataControls.h"
 
 #include <QButtonGroup>
 #include <QGridLayout>
@@ -42,7 +44,6 @@ QScrollArea* scrolled(QLabel* text, QWidget* parent)
     text->setTextFormat(Qt::PlainText);
     text->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     text->setMargin(6);
-    text->setTextInteractionFlags(Qt::TextSelectableByMouse);
     auto* area = new QScrollArea(parent);
     area->setWidgetResizable(true);
     area->setFrameShape(QFrame::NoFrame);
@@ -64,8 +65,18 @@ QLabel* heading(QWidget* parent, const QString& text)
 
 } // namespace
 
-void frmView::buildProfilePane(QWidget* pane)
+ProfilePane::ProfilePane(FormState& state, const Commands& commands, QWidget* parent)
+    : QWidget(parent), m_state(state), m_commands(commands)
 {
+    setObjectName(QStringLiteral("vsMainProfile"));
+    buildPane();
+}
+
+ProfilePane::~ProfilePane() = default;
+
+void ProfilePane::buildPane()
+{
+    QWidget* pane = this;
     auto* outer = new QVBoxLayout(pane);
     vsTopProfile = new ElasticPanel(ElasticPanel::Kind::Title, pane);
     vsTopProfile->setObjectName(QStringLiteral("vsTopProfile"));
@@ -83,7 +94,7 @@ void frmView::buildProfilePane(QWidget* pane)
     grid->setContentsMargins(0, 0, 8, 0);
 
     grid->addWidget(label(form, "lblName", QStringLiteral("Enter Your Name:")), 0, 0);
-    cboProfileName = new ProfileNameCombo(form);
+    cboProfileName = new platform::EditableItemDataComboBox(form);
     cboProfileName->setObjectName(QStringLiteral("cboProfileName"));
     cboProfileName->setToolTip(QStringLiteral("Select a Profile from the List"));
     txtProfileName = new QLineEdit(form);
@@ -169,12 +180,15 @@ void frmView::buildProfilePane(QWidget* pane)
     tabProfile->addTab(buildElementsTab(), QStringLiteral("Elements"));
     body->addWidget(tabProfile, 1);
 
-    connect(cboProfileName, &ProfileNameCombo::Change, this, &frmView::cboProfileName_Change);
-    connect(cboProfileName, &ProfileNameCombo::Click, this, &frmView::cboProfileName_Click);
-    connect(cboProfileName, &ProfileNameCombo::DropDown, this, &frmView::cboProfileName_DropDown);
-    connect(txtProfileName, &QLineEdit::textChanged, this, &frmView::txtProfileName_Change);
-    connect(txtBirthDate, &QLineEdit::textChanged, this, &frmView::txtBirthDate_Change);
-    connect(txt9Ki, &QLineEdit::textChanged, this, &frmView::txt9Ki_Change);
+    connect(cboProfileName, &platform::EditableItemDataComboBox::Change, this,
+            &ProfilePane::cboProfileName_Change);
+    connect(cboProfileName, &platform::EditableItemDataComboBox::Click, this,
+            &ProfilePane::cboProfileName_Click);
+    connect(cboProfileName, &platform::EditableItemDataComboBox::DropDown, this,
+            &ProfilePane::cboProfileName_DropDown);
+    connect(txtProfileName, &QLineEdit::textChanged, this, &ProfilePane::txtProfileName_Change);
+    connect(txtBirthDate, &QLineEdit::textChanged, this, &ProfilePane::txtBirthDate_Change);
+    connect(txt9Ki, &QLineEdit::textChanged, this, &ProfilePane::txt9Ki_Change);
     // An option button's Click is its turning on, by the user or from code.
     connect(optFemale, &QRadioButton::toggled, this, [this](bool on) {
         if (on)
@@ -184,16 +198,16 @@ void frmView::buildProfilePane(QWidget* pane)
         if (on)
             optMale_Click();
     });
-    connect(cmdCalcProfile, &QPushButton::clicked, this, &frmView::cmdCalcProfile_Click);
-    connect(cmdDate, &QPushButton::clicked, this, &frmView::cmdDate_Click);
-    connect(cmdNewProfile, &QPushButton::clicked, this, &frmView::cmdNewProfile_Click);
-    connect(cmdSaveProfile, &QPushButton::clicked, this, &frmView::cmdSaveProfile_Click);
-    connect(cmdDelProfile, &QPushButton::clicked, this, &frmView::cmdDelProfile_Click);
+    connect(cmdCalcProfile, &QPushButton::clicked, this, &ProfilePane::cmdCalcProfile_Click);
+    connect(cmdDate, &QPushButton::clicked, this, &ProfilePane::cmdDate_Click);
+    connect(cmdNewProfile, &QPushButton::clicked, this, &ProfilePane::cmdNewProfile_Click);
+    connect(cmdSaveProfile, &QPushButton::clicked, this, &ProfilePane::cmdSaveProfile_Click);
+    connect(cmdDelProfile, &QPushButton::clicked, this, &ProfilePane::cmdDelProfile_Click);
 
     setProfileSelectMode();
 }
 
-ElasticPanel* frmView::summaryPanel(const QString& name, QWidget* parent)
+ElasticPanel* ProfilePane::summaryPanel(const QString& name, QWidget* parent)
 {
     auto* panel = new ElasticPanel(ElasticPanel::Kind::Picture, parent);
     panel->setObjectName(name);
@@ -202,7 +216,7 @@ ElasticPanel* frmView::summaryPanel(const QString& name, QWidget* parent)
     return panel;
 }
 
-QWidget* frmView::buildSummaryTab()
+QWidget* ProfilePane::buildSummaryTab()
 {
     auto* page = new QWidget();
     auto* layout = new QVBoxLayout(page);
@@ -223,7 +237,7 @@ QWidget* frmView::buildSummaryTab()
     return page;
 }
 
-QWidget* frmView::buildDirectionsTab()
+QWidget* ProfilePane::buildDirectionsTab()
 {
     auto* page = new QWidget();
     auto* layout = new QHBoxLayout(page);
@@ -244,7 +258,7 @@ QWidget* frmView::buildDirectionsTab()
     return page;
 }
 
-QWidget* frmView::buildElementsTab()
+QWidget* ProfilePane::buildElementsTab()
 {
     auto* page = new QWidget();
     auto* layout = new QVBoxLayout(page);

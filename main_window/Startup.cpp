@@ -36,9 +36,11 @@ void Main()
 
             lastProfile = registry.GetSetting(HKEY_CURRENT_USER, StartUpKey(),
                                               QStringLiteral("LastProfile"), QStringLiteral("0"));
+            // A new profile has just read Profiles.xml; one kept from before reads it again.
             if (!CurrentProfile)
                 CurrentProfile = new cProfile();
-            CurrentProfile->LoadProfiles();
+            else
+                CurrentProfile->LoadProfiles();
             if (!lastProfile.isEmpty())
                 CurrentProfile->GetProfile(lastProfile);
         }

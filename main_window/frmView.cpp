@@ -1,15 +1,13 @@
 #include "frmView.h"
 
 #include "ImageLists.h"
-#include "ProfileNameCombo.h"
+#include "LocationPane.h"
+#include "ProfilePane.h"
 #include "StatusInfo.h"
 #include "foundation/Global.h"
-#include "foundation/ModuleState.h"
 #include "foundation/ui/FormSettings.h"
 #include "home/HomeHooks.h"
-#include "home/cLocation.h"
 #include "profile/ProfileHooks.h"
-#include "profile/cProfile.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -60,18 +58,45 @@ void frmView::buildFrame()
 
     m_panes = new QStackedWidget(this);
     m_panes->setObjectName(QStringLiteral("vsPanes"));
-    vsMainProfile = new QWidget(m_panes);
-    vsMainProfile->setObjectName(QStringLiteral("vsMainProfile"));
-    vsMainLocation = new QWidget(m_panes);
-    vsMainLocation->setObjectName(QStringLiteral("vsMainLocation"));
+    ProfilePane::Commands profileCommands;
+    profileCommands.mnuProfilesNew = mnuProfilesNew;
+    profileCommands.mnuProfilesSave = mnuProfilesSave;
+    profileCommands.mnuProfilesDelete = mnuProfilesDelete;
+    profileCommands.mnuProfilesCalcKUA = mnuProfilesCalcKUA;
+    profileCommands.needProfile = {mnuAdviceMoving, mnuAdviceNineKi, mnuAdviceRenovations,
+                                   mnuAdviceProfile};
+    vsMainProfile = new ProfilePane(*this, profileCommands, m_panes);
+    vsMainLocation = new LocationPane(*this, m_panes);
     m_panes->addWidget(vsMainProfile);
     m_panes->addWidget(vsMainLocation);
     setCentralWidget(m_panes);
-    buildProfilePane(vsMainProfile);
-    buildLocationPane(vsMainLocation);
 
     sbInfo = new StatusInfo(this);
     setStatusBar(sbInfo);
+
+    connect(vsMainProfile, &ProfilePane::statusChanged, this,
+            [this](const QString& text) { setStatusPanel(QStringLiteral("Profile"), text); });
+    connect(vsMainLocation, &LocationPane::statusChanged, this,
+            [this](const QString& text) { setStatusPanel(QStringLiteral("Location"), text); });
+    connect(vsMainProfile, &ProfilePane::navigationWanted, this,
+            [this] { pressNavigationButton(btnProfiles); });
+    connect(vsMainLocation, &LocationPane::navigationWanted, this,
+            [this] { pressNavigationButton(btnLocations); });
+
+    // The Profiles menu goes to the profile pane, which is on show whenever the menu is.
+    connect(mnuProfilesNew, &QAction::triggered, vsMainProfile, &ProfilePane::mnuProfilesNew_Click);
+    connect(mnuProfilesSave, &QAction::triggered, vsMainProfile,
+            &ProfilePane::mnuProfilesSave_Click);
+    connect(mnuProfilesDelete, &QAction::triggered, vsMainProfile,
+            &ProfilePane::mnuProfilesDelete_Click);
+    connect(mnuProfilesCalcKUA, &QAction::triggered, vsMainProfile,
+            &ProfilePane::mnuProfilesCalcKUA_Click);
+}
+
+void frmView::pressNavigationButton(QAction* button)
+{
+    if (!button->isChecked())
+        button->setChecked(true);
 }
 
 void frmView::buildNavigation()
@@ -153,12 +178,8 @@ void frmView::buildMenus()
     entry(mnuProfiles, &mnuProfilesDelete, "mnuProfilesDelete", "&Delete Profile");
     mnuProfiles->addSeparator();
     entry(mnuProfiles, &mnuProfilesCalcKUA, "mnuProfilesCalcKUA", "&Calculate KUA");
-    connect(mnuProfilesNew, &QAction::triggered, this, &frmView::mnuProfilesNew_Click);
-    connect(mnuProfilesSave, &QAction::triggered, this, &frmView::mnuProfilesSave_Click);
-    connect(mnuProfilesDelete, &QAction::triggered, this, &frmView::mnuProfilesDelete_Click);
-    connect(mnuProfilesCalcKUA, &QAction::triggered, this, &frmView::mnuProfilesCalcKUA_Click);
 
-    // The location pane's entries; the pane that acts on them comes with the location pane.
+    // The location pane's entries; they are routed to the pane as it gains its commands.
     menu(mnuLocations, "mnuLocations", "&Locations");
     entry(mnuLocations, nullptr, "mnuLocationsNew", "&New Location");
     entry(mnuLocations, nullptr, "mnuLocationsSave", "&Save Location");
@@ -197,8 +218,8 @@ void frmView::Form_Load()
 
         // Ids of records not found stay 0, which is opened here (id > -1): the first start
         // begins a new profile even when profiles are stored.
-        openCurrentLocation(-1, true, true);
-        openCurrentProfile(-1, true, true);
+        vsMainLocation->OpenCurrentLocation(-1, true, true);
+        vsMainProfile->OpenCurrentProfile(-1, true, true);
 
         CurrentView = QStringLiteral("PROFILE");
         showPane(CurrentView);
@@ -228,67 +249,20 @@ void frmView::tlbNavigation_ButtonClick(QAction* button)
         if (key == QLatin1String("PROFILE")) {
             CurrentView = QStringLiteral("PROFILE");
             // Reopens the stored profile: unsaved edits are dropped without a question.
-            openCurrentProfile(0, false, false);
+            vsMainProfile->OpenCurrentProfile(0, false, false);
             showPane(CurrentView);
         } else if (key == QLatin1String("LOCATION")) {
             CurrentView = QStringLiteral("LOCATION");
-            openCurrentLocation(0, false, false);
+            vsMainLocation->OpenCurrentLocation(0, false, false);
             showPane(CurrentView);
         }
     });
 }
 
-void frmView::openCurrentProfile(qint32 openAbove, bool refill, bool blankPanel)
-{
-    if (!CurrentProfile) {
-        CurrentProfile = new cProfile();
-        CurrentProfile->CreateProfile();
-        if (blankPanel)
-            setStatusPanel(QStringLiteral("Profile"), QString());
-        return;
-    }
-    if (refill)
-        FillProfiles();
-    if (CurrentProfile->PROFILEID > openAbove) {
-        OpenProfile(QString::number(CurrentProfile->PROFILEID));
-        setStatusPanel(QStringLiteral("Profile"), CurrentProfile->PROFILENAME);
-    } else if (cboProfileName->count() > 0) {
-        cboProfileName->setListIndex(0);
-    } else {
-        CurrentProfile->CreateProfile();
-        if (blankPanel)
-            setStatusPanel(QStringLiteral("Profile"), QString());
-    }
-}
-
-void frmView::openCurrentLocation(qint32 openAbove, bool refill, bool blankPanel)
-{
-    if (!CurrentLocation) {
-        CurrentLocation = new cLocation();
-        CurrentLocation->LoadLocations();
-        CurrentLocation->LoadFloors();
-        CurrentLocation->LoadRooms();
-        CurrentLocation->CreateLocation();
-        if (blankPanel)
-            setStatusPanel(QStringLiteral("Location"), QString());
-        return;
-    }
-    if (refill)
-        FillLocations();
-    if (CurrentLocation->LocationID > openAbove) {
-        OpenLocation(QString::number(CurrentLocation->LocationID));
-        setStatusPanel(QStringLiteral("Location"), CurrentLocation->DESCRIPTION);
-    } else if (cboLocation->count() > 0) {
-        cboLocation->setListIndex(0);
-    } else {
-        CurrentLocation->CreateLocation();
-    }
-}
-
 void frmView::showPane(const QString& view)
 {
     const bool profile = view == QLatin1String("PROFILE");
-    m_panes->setCurrentWidget(profile ? vsMainProfile : vsMainLocation);
+    m_panes->setCurrentWidget(profile ? static_cast<QWidget*>(vsMainProfile) : vsMainLocation);
     mnuProfiles->menuAction()->setVisible(profile);
     mnuLocations->menuAction()->setVisible(!profile);
 }
@@ -303,11 +277,11 @@ void InstallMainWindowHooks()
     CreateProfileHook() = [] {
         frmView& view = frmView::Instance();
         view.show();
-        view.NewProfile();
+        view.profilePane().NewProfile();
     };
     home::CreateLocationHook() = [] {
         frmView& view = frmView::Instance();
         view.show();
-        view.NewLocation();
+        view.locationPane().NewLocation();
     };
 }

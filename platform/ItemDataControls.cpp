@@ -1,5 +1,6 @@
 #include "ItemDataControls.h"
 
+#include <QLineEdit>
 #include <QSignalBlocker>
 
 namespace platform
@@ -32,6 +33,36 @@ void ItemDataComboBox::setListIndex(int index)
         setCurrentIndex(index);
     }
     emit Click();
+}
+
+EditableItemDataComboBox::EditableItemDataComboBox(QWidget* parent) : ItemDataComboBox(parent)
+{
+    setEditable(true);
+    // Typed text renames the record on show: it must never become an entry of its own, nor be
+    // completed into another entry's name.
+    setInsertPolicy(QComboBox::NoInsert);
+    setCompleter(nullptr);
+    // The width follows the layout, not the longest name: measuring every entry of a long list
+    // before the first show would hold up the window.
+    setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    setMinimumContentsLength(16);
+    // Leaving the field or pressing Enter would select an entry whose name equals the text, as if
+    // picked, and load that record over the edits on screen. Only a pick from the list picks.
+    disconnect(lineEdit(), &QLineEdit::editingFinished, this, nullptr);
+    disconnect(lineEdit(), &QLineEdit::returnPressed, this, nullptr);
+    connect(lineEdit(), &QLineEdit::textEdited, this, [this](const QString&) { emit Change(); });
+}
+
+void EditableItemDataComboBox::setText(const QString& text)
+{
+    setEditText(text);
+    emit Change();
+}
+
+void EditableItemDataComboBox::showPopup()
+{
+    emit DropDown();
+    ItemDataComboBox::showPopup();
 }
 
 ItemDataListBox::ItemDataListBox(QWidget* parent) : QListWidget(parent)

@@ -28,6 +28,29 @@ signals:
     void Click();
 };
 
+// An editable combo box with item data, for a picker whose edit field also names the record on
+// show (the profile and the home pickers). Besides Click (a pick, from the user or from code) it
+// raises Change when its text is typed or set from code, never for a pick from the list, and
+// DropDown just before its list opens, so a handler may still ask its question and refill the
+// list. Typed text never picks an entry, not even one of the same name, never becomes an entry
+// of its own and is never completed into another entry's name.
+class EditableItemDataComboBox : public ItemDataComboBox
+{
+    Q_OBJECT
+public:
+    explicit EditableItemDataComboBox(QWidget* parent = nullptr);
+
+    QString text() const { return currentText(); }
+    // Writes the edit text and raises Change.
+    void setText(const QString& text);
+
+    void showPopup() override;
+
+signals:
+    void Change();
+    void DropDown();
+};
+
 class ItemDataListBox : public QListWidget, public ItemDataControl
 {
     Q_OBJECT

@@ -3,6 +3,12 @@
 namespace platform
 {
 
+QString errorBoxText(const QString& label, int number, const QString& description)
+{
+    return label + QStringLiteral("\r\n") + QString::number(number) + QLatin1Char('-') +
+           description;
+}
+
 QString errorDescription(int number)
 {
     switch (number) {

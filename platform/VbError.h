@@ -1,6 +1,7 @@
 #pragma once
 // The error model: a failing step throws VbError with a number and a description; procedures that
-// carry a label catch it at their boundary (see Guarded.h) and hand it to the error reporter.
+// carry a label catch it at their boundary (Guarded in foundation/Global.h) and hand it to the
+// error reporter.
 // Nothing may propagate past a handler into the Qt event loop.
 
 #include <QString>
@@ -26,6 +27,10 @@ enum ErrorNumber : int {
 // The description that belongs to an error number ("Type mismatch" for 13); "Application-defined
 // or object-defined error" for numbers outside the table.
 QString errorDescription(int number);
+
+// The text of the critical error box: label CR LF number "-" description. The program's error
+// reporter and the report surface's own reporter both show it.
+QString errorBoxText(const QString& label, int number, const QString& description);
 
 class VbError : public std::exception
 {

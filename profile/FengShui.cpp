@@ -1,5 +1,6 @@
 #include "FengShui.h"
 
+#include "SharedLookup.h"
 #include "cColor.h"
 #include "cDirection.h"
 #include "cElement.h"
@@ -52,7 +53,7 @@ qint32 CalculateAdjustedYear(const QVariant& BirthDate)
         if (!date)
             return qint32(0);
         const qint32 y = date->year();
-        cKUAYear year;
+        cKUAYear& year = SharedLookup<cKUAYear>({QStringLiteral("KUAYears.xml")});
         // The start is built as a date, never parsed from English text, so every locale reads
         // it the same.
         const QDate start = year.GetKUAYear(y) ? platform::toDate(year.StartDate) : QDate(y, 2, 4);
@@ -98,7 +99,7 @@ bool IsCompatible(qint32 DirectionA, qint32 DirectionB, QString& ElementName, QS
 qint32 GetDirectionColor(qint32 ColorID, qint32 Shade)
 {
     return Guarded(QStringLiteral("Global.Get Direction Color"), qint32(0), [&] {
-        cColor color;
+        cColor& color = SharedLookup<cColor>({QStringLiteral("Colors.xml")});
         if (!color.GetColor(ColorID))
             return qint32(0);
         return shadeOf(color, Shade);
@@ -108,10 +109,11 @@ qint32 GetDirectionColor(qint32 ColorID, qint32 Shade)
 qint32 GetDirectionElementColor(qint32 DirectionID, qint32 Shade)
 {
     return Guarded(QStringLiteral("Global.Get Direction Element Color"), qint32(0), [&] {
-        cDirection direction;
+        cDirection& direction = SharedLookup<cDirection>({QStringLiteral("Directions.xml")});
         if (!direction.GetDirection(DirectionID))
             return qint32(0);
-        cElement element;
+        cElement& element =
+            SharedLookup<cElement>({QStringLiteral("Elements.xml"), QStringLiteral("Colors.xml")});
         // A successful GetElement has just fetched the element's colour row into its oColor.
         if (!element.GetElement(direction.ElementID) || !element.oColor)
             return qint32(0);

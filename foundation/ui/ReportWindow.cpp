@@ -1,9 +1,8 @@
 #include "ReportWindow.h"
 
 #include "FormSettings.h"
+#include "ReportOutput.h"
 #include "foundation/modRooms.h"
-#include "platform/MessageBoxes.h"
-#include "platform/Paths.h"
 #include "platform/report/VSPrinter.h"
 #include "platform/report/ui/VSPreview.h"
 
@@ -18,20 +17,6 @@
 
 namespace
 {
-
-// The export failure the surface reported while the window wrote its HTML file. The surface's
-// own box is held back so that the failure reaches the user once, under the handler's label.
-struct CapturedExportError {
-    bool raised = false;
-    int number = 0;
-    QString description;
-};
-CapturedExportError g_exportError;
-
-void captureExportError(const QString&, int number, const QString& description)
-{
-    g_exportError = {true, number, description};
-}
 
 QPushButton* button(const QString& name, const QString& text, QWidget* parent)
 {
@@ -192,7 +177,7 @@ QString ReportWindow::HandlerLabel(HandlerId handler) const
 
 QString ReportWindow::DefaultHtmlFile()
 {
-    return platform::appPath() + QStringLiteral("/Temp.html");
+    return ::DefaultHtmlFile();
 }
 
 void ReportWindow::BuildCompass(VSPrinter&) {}
@@ -351,8 +336,7 @@ void ReportWindow::printReport(HandlerId handler)
         const bool rebuild = m_options.outputSteps == OutputSteps::Rebuild;
         if (rebuild)
             WriteOutput();
-        if (vpReport->PrintDialog(0))
-            vpReport->PrintDoc();
+        PrintShownReport(*vpReport);
         if (rebuild)
             Rebuild();
     });
@@ -374,35 +358,17 @@ void ReportWindow::mnuFileSaveAs_Click()
     RunHandler(HandlerId::SaveAs, [&] {
         if (!HasReport())
             return;
-        const QString file = platform::InputBox(
-            QStringLiteral("Please enter a fully qualified html filename to save the report to."),
-            QStringLiteral("Save to HTML"), DefaultHtmlFile());
-        VSPrinter& vp = vpReport->vp();
-        vp.setExportFile(file);
-        g_exportError = {};
-        VSPrinter::setErrorReporter(&captureExportError);
-        try {
-            if (m_options.outputSteps == OutputSteps::Rebuild)
+        const bool rebuild = m_options.outputSteps == OutputSteps::Rebuild;
+        // A window that ignores this handler's errors still has a failed file told, under the
+        // surface's own label.
+        SaveReportAsHtml(vpReport->vp(), handlerLabel, [&] {
+            if (rebuild)
                 WriteOutput();
             else
                 Rebuild();
-        } catch (...) {
-            VSPrinter::setErrorReporter(&ReportError);
-            vp.setExportFile(QString());
-            throw;
-        }
-        VSPrinter::setErrorReporter(&ReportError);
-        vp.setExportFile(QString());
-        if (m_options.outputSteps == OutputSteps::Rebuild)
+        });
+        if (rebuild)
             Rebuild();
-        // A file that could not be written is told under this handler's label; a name the
-        // surface refused has had its own notice already.
-        if (g_exportError.raised) {
-            const CapturedExportError error = g_exportError;
-            g_exportError = {};
-            ReportError(handlerLabel.isEmpty() ? QStringLiteral("VSPrinter.Export") : handlerLabel,
-                        error.number, error.description);
-        }
     });
 }
 

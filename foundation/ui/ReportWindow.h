@@ -13,12 +13,12 @@
 // Handler errors: each handler runs under the label objectName() + "." + its name
 // ("frmProfiles.cmdNext_Click") or, where HandlerLabel gives the empty text, ignores them.
 //
+// Print and Save as HTML go through PrintShownReport and SaveReportAsHtml (ReportOutput.h).
 // Save as HTML asks for a file name (Cancel exports nothing), writes the output version into it
 // and rebuilds the screen. A file that cannot be written is told once, in the error box under
-// the handler's label; a name the surface refuses (one of the program's data files) only gets
-// the surface's own notice. With OutputSteps::AsShown the export happens inside Rebuild: a
-// Rebuild that runs InitializeReport puts the program's reporter back, so the surface's own
-// box under "VSPrinter.Export" tells the failure instead (still once).
+// the handler's label ("VSPrinter.Export" where the window ignores that handler's errors); a
+// name the surface refuses (one of the program's data files) only gets the surface's own
+// notice. With OutputSteps::AsShown the export happens inside Rebuild.
 
 #include "foundation/Global.h"
 
@@ -88,7 +88,7 @@ public:
     void cmdClose_Click();
     void mnuFileClose_Click();
 
-    // The default offered by Save as HTML: Temp.html in the program folder.
+    // The default offered by Save as HTML: Temp.html in the program folder (::DefaultHtmlFile).
     static QString DefaultHtmlFile();
 
 protected:

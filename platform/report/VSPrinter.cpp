@@ -20,8 +20,7 @@ namespace
 
 void defaultReporter(const QString& label, int number, const QString& description)
 {
-    platform::MsgBox(label + QStringLiteral("\r\n") + QString::number(number) + QLatin1Char('-') +
-                         description,
+    platform::MsgBox(platform::errorBoxText(label, number, description),
                      platform::vbCritical + platform::vbOKOnly, label);
 }
 
@@ -553,6 +552,11 @@ bool VSPrinter::PrintDoc(QPagedPaintDevice& device) const
     return painter.end();
 }
 
+QString VSPrinter::ExportErrorLabel() const
+{
+    return m_exportErrorLabel.isEmpty() ? QStringLiteral("VSPrinter.Export") : m_exportErrorLabel;
+}
+
 bool VSPrinter::exportDocument()
 {
     const QString path = normalizedExportPath(m_exportTarget);
@@ -570,10 +574,10 @@ bool VSPrinter::exportDocument()
     QString reason;
     if (!writeHtmlFile(path, documentHtml(m_doc), &reason)) {
         m_lastExportError = reason;
-        (g_reporter ? g_reporter : &defaultReporter)(
-            QStringLiteral("VSPrinter.Export"), platform::ErrPathFileAccess,
-            platform::errorDescription(platform::ErrPathFileAccess) +
-                QStringLiteral(": \"%1\" (%2)").arg(path, reason));
+        (g_reporter ? g_reporter
+                    : &defaultReporter)(ExportErrorLabel(), platform::ErrPathFileAccess,
+                                        platform::errorDescription(platform::ErrPathFileAccess) +
+                                            QStringLiteral(": \"%1\" (%2)").arg(path, reason));
         return false;
     }
     m_lastExportError.clear();

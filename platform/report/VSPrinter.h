@@ -35,9 +35,9 @@
 // a temporary file and a rename, so it is either complete or not there (an existing file is only
 // replaced on success). A backslash in the name is taken as a folder separator. A name that is one
 // of the program's own data files is refused with an exclamation box titled "Save to HTML"; a
-// file that cannot be written gets the critical error box of the error reporter with the label
-// "VSPrinter.Export", error 75. Either way EndDoc returns false and lastExportError() tells why;
-// the document itself is complete.
+// file that cannot be written gets the critical error box of the error reporter with the export
+// error label ("VSPrinter.Export" unless the caller names its own), error 75. Either way EndDoc
+// returns false and lastExportError() tells why; the document itself is complete.
 
 #include "platform/report/ReportDocument.h"
 
@@ -246,6 +246,11 @@ public:
     void setExportFile(const QString& path) { m_exportFile = path; }
     // Why the last export failed, or "" after a successful one (or none).
     QString lastExportError() const { return m_lastExportError; }
+    // The label the error reporter gets for a file that cannot be written; the empty text
+    // restores "VSPrinter.Export". A window that exports under one of its handlers names the
+    // handler here, so that the failure is told once, under that handler's label.
+    QString ExportErrorLabel() const;
+    void setExportErrorLabel(const QString& label) { m_exportErrorLabel = label; }
 
     // ---- Painting and printing ---------------------------------------------------------------
     // Paints page `page` (from 1) into `target`, scaled uniformly and centred.
@@ -324,4 +329,5 @@ private:
 
     QString m_exportFile;
     QString m_lastExportError;
+    QString m_exportErrorLabel;
 };

@@ -3,9 +3,9 @@
 #include "foundation/ModuleState.h"
 #include "foundation/RegistryKeys.h"
 #include "main_window/ElasticPanel.h"
-#include "main_window/ProfileNameCombo.h"
 #include "main_window/Startup.h"
 #include "main_window/StatusInfo.h"
+#include "platform/ItemDataControls.h"
 #include "platform/SettingsStore.h"
 
 #include <QAbstractButton>
@@ -129,7 +129,7 @@ void MainWindowFixture::type(const QString& lineEditName, const QString& text) c
 
 void MainWindowFixture::typeInPicker(const QString& text) const
 {
-    auto* c = find<ProfileNameCombo>(QStringLiteral("cboProfileName"));
+    auto* c = find<platform::EditableItemDataComboBox>(QStringLiteral("cboProfileName"));
     QLineEdit* e = c->lineEdit();
     e->selectAll();
     e->del();
@@ -138,7 +138,7 @@ void MainWindowFixture::typeInPicker(const QString& text) const
 
 void MainWindowFixture::pick(int index) const
 {
-    auto* c = find<ProfileNameCombo>(QStringLiteral("cboProfileName"));
+    auto* c = find<platform::EditableItemDataComboBox>(QStringLiteral("cboProfileName"));
     // What the list does for a user's pick.
     c->setCurrentIndex(index);
     emit c->activated(index);
@@ -194,7 +194,7 @@ bool MainWindowFixture::shown(const QString& name) const
 QStringList MainWindowFixture::pickerEntries() const
 {
     QStringList out;
-    auto* c = find<ProfileNameCombo>(QStringLiteral("cboProfileName"));
+    auto* c = find<platform::EditableItemDataComboBox>(QStringLiteral("cboProfileName"));
     for (int i = 0; i < c->count(); ++i)
         out << c->itemText(i) + QLatin1Char('=') + QString::number(c->itemDataAt(i));
     return out;

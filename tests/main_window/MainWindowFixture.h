@@ -5,6 +5,7 @@
 
 #include "ScriptedBoxes.h"
 #include "TestEnvironment.h"
+#include "main_window/ProfilePane.h"
 #include "main_window/frmView.h"
 
 #include <QByteArray>

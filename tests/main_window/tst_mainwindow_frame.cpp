@@ -91,14 +91,14 @@ private slots:
         MainWindowFixture f;
         f.env().write(QStringLiteral("Profiles.xml"), profilesXml(twoProfiles()));
         frmView* v = f.start();
-        QCOMPARE(v->ProfileEditMode(), QStringLiteral("INSERT"));
+        QCOMPARE(v->profilePane().ProfileEditMode(), QStringLiteral("INSERT"));
         QVERIFY(f.shown(QStringLiteral("txtProfileName")));
         QCOMPARE(f.pickerEntries(), QStringList({u"Alice=1"_s, u"Bob=2"_s}));
         QCOMPARE(f.status(QStringLiteral("Profile")), QString());
 
         // Cancel falls back on the first profile of the list.
         f.click(QStringLiteral("cmdDelProfile"));
-        QCOMPARE(v->ProfileEditMode(), QStringLiteral("UPDATE"));
+        QCOMPARE(v->profilePane().ProfileEditMode(), QStringLiteral("UPDATE"));
         QVERIFY(f.shown(QStringLiteral("cboProfileName")));
         QCOMPARE(f.text(QStringLiteral("cboProfileName")), QStringLiteral("Alice"));
         QCOMPARE(f.status(QStringLiteral("Profile")), QStringLiteral("Alice"));
@@ -128,7 +128,7 @@ private slots:
         f.env().write(QStringLiteral("Profiles.xml"), profilesXml(twoProfiles()));
         f.setSetting(QStringLiteral("LastProfile"), last);
         frmView* v = f.start();
-        QCOMPARE(v->ProfileEditMode(),
+        QCOMPARE(v->profilePane().ProfileEditMode(),
                  newProfile ? QStringLiteral("INSERT") : QStringLiteral("UPDATE"));
         QCOMPARE(f.status(QStringLiteral("Profile")), shown);
         QCOMPARE(f.text(QStringLiteral("txtProfileName")), shown);
@@ -169,7 +169,7 @@ private slots:
         QCOMPARE(v->EditMode, QStringLiteral("INSERT"));
         f.trigger(QStringLiteral("tlbNavigation_PROFILE"));
         QCOMPARE(f.text(QStringLiteral("txtBirthDate")), QStringLiteral("3/15/1984"));
-        QCOMPARE(v->ProfileEditMode(), QStringLiteral("UPDATE"));
+        QCOMPARE(v->profilePane().ProfileEditMode(), QStringLiteral("UPDATE"));
         QVERIFY(f.shown(QStringLiteral("cboProfileName")));
         QCOMPARE(f.text(QStringLiteral("cmdDelProfile")), QStringLiteral("&Delete"));
 

@@ -6,8 +6,8 @@
 #include "foundation/ModuleState.h"
 #include "foundation/ui/frmCalendar.h"
 #include "main_window/ElasticPanel.h"
-#include "main_window/ProfileNameCombo.h"
 #include "platform/Dates.h"
+#include "platform/ItemDataControls.h"
 #include "profile/cProfile.h"
 
 #include <QApplication>
@@ -102,7 +102,7 @@ private slots:
         QCOMPARE(f.storedProfiles(), QStringList({u"1|Tom & Jerry|5/10/1970|1970|M|3"_s}));
         QCOMPARE(f.setting(QStringLiteral("LastProfile")), QStringLiteral("1"));
         QCOMPARE(f.pickerEntries(), QStringList({u"Tom & Jerry=1"_s}));
-        QCOMPARE(v->ProfileEditMode(), QStringLiteral("UPDATE"));
+        QCOMPARE(v->profilePane().ProfileEditMode(), QStringLiteral("UPDATE"));
         QCOMPARE(v->EditMode, QStringLiteral("UPDATE"));
         QVERIFY(f.shown(QStringLiteral("cboProfileName")));
         QVERIFY(!f.shown(QStringLiteral("txtProfileName")));
@@ -186,7 +186,7 @@ private slots:
         f.click(QStringLiteral("cmdSaveProfile"));
         QCOMPARE(f.boxes().count(), 1);
         QCOMPARE(f.boxes().last().style & 0x70, 16);
-        QCOMPARE(v->ProfileEditMode(), QStringLiteral("INSERT"));
+        QCOMPARE(v->profilePane().ProfileEditMode(), QStringLiteral("INSERT"));
         QVERIFY(f.shown(QStringLiteral("txtProfileName")));
         QCOMPARE(f.text(QStringLiteral("txtProfileName")), QStringLiteral("Fay"));
         QCOMPARE(f.text(QStringLiteral("txt9Ki")), QStringLiteral("4"));
@@ -284,7 +284,7 @@ private slots:
         f.setSetting(QStringLiteral("LastProfile"), QStringLiteral("1"));
         frmView* v = f.start();
         QApplication::setActiveWindow(v);
-        auto* picker = f.find<ProfileNameCombo>(QStringLiteral("cboProfileName"));
+        auto* picker = f.find<platform::EditableItemDataComboBox>(QStringLiteral("cboProfileName"));
         picker->lineEdit()->setFocus();
         f.type(QStringLiteral("txtBirthDate"), QStringLiteral("3/16/1984"));
         f.typeInPicker(QStringLiteral("Carol"));
@@ -331,7 +331,7 @@ private slots:
         QCOMPARE(f.setting(QStringLiteral("LastProfile")), QString());
         QCOMPARE(f.status(QStringLiteral("Profile")), QString());
         // An empty list begins a new profile.
-        QCOMPARE(v->ProfileEditMode(), QStringLiteral("INSERT"));
+        QCOMPARE(v->profilePane().ProfileEditMode(), QStringLiteral("INSERT"));
         QVERIFY(f.shown(QStringLiteral("txtProfileName")));
         QCOMPARE(f.text(QStringLiteral("txtProfileName")), QString());
         QCOMPARE(f.pickerEntries(), QStringList());
@@ -362,7 +362,7 @@ private slots:
         QCOMPARE(f.text(QStringLiteral("cboProfileName")), QStringLiteral("Alice"));
         QCOMPARE(f.status(QStringLiteral("Profile")), QStringLiteral("Alice"));
         QCOMPARE(f.setting(QStringLiteral("LastProfile")), QStringLiteral("1"));
-        QCOMPARE(v->ProfileEditMode(), QStringLiteral("UPDATE"));
+        QCOMPARE(v->profilePane().ProfileEditMode(), QStringLiteral("UPDATE"));
     }
 
     void cancelNewProfileReturnsToThePreviousOne()
@@ -397,9 +397,11 @@ private slots:
         frmView* v = f.start();
         f.type(QStringLiteral("txtBirthDate"), QStringLiteral("5/10/1970"));
         f.click(QStringLiteral("cmdDelProfile"));
-        QCOMPARE(v->ProfileEditMode(), QStringLiteral("UPDATE"));
+        QCOMPARE(v->profilePane().ProfileEditMode(), QStringLiteral("UPDATE"));
         QVERIFY(f.shown(QStringLiteral("cboProfileName")));
-        QCOMPARE(f.find<ProfileNameCombo>(QStringLiteral("cboProfileName"))->currentIndex(), -1);
+        QCOMPARE(f.find<platform::EditableItemDataComboBox>(QStringLiteral("cboProfileName"))
+                     ->currentIndex(),
+                 -1);
         QCOMPARE(f.text(QStringLiteral("txtBirthDate")), QString());
         for (const char* n : {"cmdSaveProfile", "mnuProfilesSave", "cmdCalcProfile",
                               "mnuProfilesCalcKUA", "cmdDelProfile", "mnuProfilesDelete"})
@@ -410,8 +412,8 @@ private slots:
         f.typeInPicker(QStringLiteral("Nobody"));
         QVERIFY(!f.enabled(QStringLiteral("cmdSaveProfile")));
         QVERIFY(!CurrentProfile->IsDirty);
-        f.find<ProfileNameCombo>(QStringLiteral("cboProfileName"))->showPopup();
-        f.find<ProfileNameCombo>(QStringLiteral("cboProfileName"))->hidePopup();
+        f.find<platform::EditableItemDataComboBox>(QStringLiteral("cboProfileName"))->showPopup();
+        f.find<platform::EditableItemDataComboBox>(QStringLiteral("cboProfileName"))->hidePopup();
         QCOMPARE(f.boxes().count(), 0);
         QCOMPARE(f.storedProfiles(), QStringList());
 
@@ -449,7 +451,7 @@ private slots:
         }
         QVERIFY(f.enabled(QStringLiteral("cmdSaveProfile")));
 
-        auto* picker = f.find<ProfileNameCombo>(QStringLiteral("cboProfileName"));
+        auto* picker = f.find<platform::EditableItemDataComboBox>(QStringLiteral("cboProfileName"));
         f.boxes().answer(answer);
         picker->showPopup();
         picker->hidePopup();
@@ -503,7 +505,7 @@ private slots:
         QCOMPARE(f.storedProfiles().at(0), answer == vbYes
                                                ? QStringLiteral("1|Alice|3/16/1984|1984|F|8")
                                                : QStringLiteral("1|Alice|3/15/1984|1984|F|8"));
-        QCOMPARE(v->ProfileEditMode(), QStringLiteral("INSERT"));
+        QCOMPARE(v->profilePane().ProfileEditMode(), QStringLiteral("INSERT"));
         QVERIFY(f.shown(QStringLiteral("txtProfileName")));
         QCOMPARE(f.text(QStringLiteral("txtBirthDate")), QString());
     }

@@ -221,6 +221,28 @@ private slots:
         QCOMPARE(boxes.count(), 0);
     }
 
+    // The colour look-ups keep the file they read, and read it again when it changed on disk or
+    // when the data folder is another one.
+    void directionColorFollowsItsFile()
+    {
+        ScriptedBoxes boxes;
+        {
+            TestEnvironment env;
+            const qint32 shipped = GetDirectionColor(1, 2);
+            QByteArray colors = env.read(s("Colors.xml"));
+            colors.replace("COLORID=\"1\" COLORNAME=\"Off White\" COLORVALUE=\"14347506\"",
+                           "COLORID=\"1\" COLORNAME=\"Off White\" COLORVALUE=\"7\"");
+            env.write(s("Colors.xml"), colors);
+            QCOMPARE(GetDirectionColor(1, 2), 7);
+            QVERIFY(shipped != 7);
+        }
+        TestEnvironment other;
+        cColor c;
+        QVERIFY(c.GetColor(1));
+        QCOMPARE(GetDirectionColor(1, 2), c.COLORVALUE);
+        QCOMPARE(boxes.count(), 0);
+    }
+
     void directionElementColor()
     {
         TestEnvironment env;

@@ -1,10 +1,10 @@
 // The profile pane: picking, entering, calculating, saving and deleting profiles on the one record
 // CurrentProfile, which the pane edits in place.
 
+#include "ProfilePane.h"
+
 #include "ElasticPanel.h"
-#include "ProfileNameCombo.h"
-#include "StatusInfo.h"
-#include "frmView.h"
+#include "FormState.h"
 
 #include "foundation/Global.h"
 #include "foundation/ModuleState.h"
@@ -12,6 +12,7 @@
 #include "foundation/clsRegistry.h"
 #include "foundation/ui/clsCalendar.h"
 #include "platform/Dates.h"
+#include "platform/ItemDataControls.h"
 #include "platform/MessageBoxes.h"
 #include "profile/FengShui.h"
 #include "profile/cProfile.h"
@@ -34,19 +35,6 @@ const QString CrLf = QStringLiteral("\r\n");
 const QString SaveQuestion =
     QStringLiteral("Would you like to save the changes to this profile before proceeding?");
 
-// Sets a form flag for the length of a step and clears it afterwards, also after an error.
-class FlagOn
-{
-public:
-    explicit FlagOn(bool& flag) : m_flag(flag) { m_flag = true; }
-    ~FlagOn() { m_flag = false; }
-    FlagOn(const FlagOn&) = delete;
-    FlagOn& operator=(const FlagOn&) = delete;
-
-private:
-    bool& m_flag;
-};
-
 cProfile& profile()
 {
     if (!CurrentProfile)
@@ -63,15 +51,21 @@ QString shortDateText(const QString& text)
 
 } // namespace
 
-// ---- Modes ---------------------------------------------------------------------------------
-
-void frmView::setProfileSaveEnabled(bool enabled)
+void ProfilePane::enableCommand(QAction* action, bool enabled)
 {
-    cmdSaveProfile->setEnabled(enabled);
-    mnuProfilesSave->setEnabled(enabled);
+    if (action)
+        action->setEnabled(enabled);
 }
 
-void frmView::setProfileSelectMode()
+// ---- Modes ---------------------------------------------------------------------------------
+
+void ProfilePane::setProfileSaveEnabled(bool enabled)
+{
+    cmdSaveProfile->setEnabled(enabled);
+    enableCommand(m_commands.mnuProfilesSave, enabled);
+}
+
+void ProfilePane::setProfileSelectMode()
 {
     m_profileEditMode = Update;
     txtProfileName->hide();
@@ -79,17 +73,17 @@ void frmView::setProfileSelectMode()
     setProfileSaveEnabled(false);
     cmdNewProfile->setEnabled(true);
     cmdNewProfile->show();
-    mnuProfilesNew->setEnabled(true);
-    for (QAction* a : {mnuAdviceMoving, mnuAdviceNineKi, mnuAdviceRenovations, mnuAdviceProfile})
-        a->setEnabled(true);
+    enableCommand(m_commands.mnuProfilesNew, true);
+    for (QAction* a : m_commands.needProfile)
+        enableCommand(a, true);
     cmdDelProfile->setText(QStringLiteral("&Delete"));
     cmdDelProfile->setToolTip(QStringLiteral("Click Delete to delete this Profile"));
     cmdDelProfile->show();
-    mnuProfilesDelete->setEnabled(true);
+    enableCommand(m_commands.mnuProfilesDelete, true);
     refreshProfileCommands();
 }
 
-void frmView::setProfileNewMode()
+void ProfilePane::setProfileNewMode()
 {
     m_profileEditMode = Insert;
     txtProfileName->show();
@@ -97,40 +91,40 @@ void frmView::setProfileNewMode()
     setProfileSaveEnabled(true);
     cmdNewProfile->setEnabled(false);
     cmdNewProfile->hide();
-    mnuProfilesNew->setEnabled(false);
-    for (QAction* a : {mnuAdviceMoving, mnuAdviceNineKi, mnuAdviceRenovations, mnuAdviceProfile})
-        a->setEnabled(false);
+    enableCommand(m_commands.mnuProfilesNew, false);
+    for (QAction* a : m_commands.needProfile)
+        enableCommand(a, false);
     cmdDelProfile->setText(QStringLiteral("Cancel"));
     cmdDelProfile->setToolTip(QStringLiteral("Click Cancel to abandon the New Profile"));
     cmdDelProfile->show();
-    mnuProfilesDelete->setEnabled(false);
+    enableCommand(m_commands.mnuProfilesDelete, false);
     refreshProfileCommands();
 }
 
-bool frmView::profileCanBeSaved() const
+bool ProfilePane::profileCanBeSaved() const
 {
     return m_profileEditMode == Insert || m_profileOnShow;
 }
 
 // Calculate, Save and Delete act on the profile on show, or on the new one being entered. With
 // neither (select mode over an empty list) they are disabled rather than run into nothing.
-void frmView::refreshProfileCommands()
+void ProfilePane::refreshProfileCommands()
 {
     const bool any = profileCanBeSaved();
     cmdCalcProfile->setEnabled(any);
-    mnuProfilesCalcKUA->setEnabled(any);
+    enableCommand(m_commands.mnuProfilesCalcKUA, any);
     if (!any) {
         setProfileSaveEnabled(false);
         cmdDelProfile->setEnabled(false);
-        mnuProfilesDelete->setEnabled(false);
+        enableCommand(m_commands.mnuProfilesDelete, false);
     } else {
         cmdDelProfile->setEnabled(true);
         if (m_profileEditMode == Update)
-            mnuProfilesDelete->setEnabled(true);
+            enableCommand(m_commands.mnuProfilesDelete, true);
     }
 }
 
-void frmView::markProfileDirty()
+void ProfilePane::markProfileDirty()
 {
     if (!profileCanBeSaved())
         return;
@@ -138,7 +132,7 @@ void frmView::markProfileDirty()
     setProfileSaveEnabled(true);
 }
 
-void frmView::saveLastProfile(const QString& value)
+void ProfilePane::saveLastProfile(const QString& value)
 {
     clsRegistry registry;
     registry.SaveSetting(HKEY_CURRENT_USER, StartUpKey(), QStringLiteral("LastProfile"), value);
@@ -146,10 +140,10 @@ void frmView::saveLastProfile(const QString& value)
 
 // ---- Public procedures ---------------------------------------------------------------------
 
-void frmView::FillProfiles()
+void ProfilePane::FillProfiles()
 {
     GuardedVoid(QStringLiteral("frmView.FillProfiles"), [&] {
-        const FlagOn filling(IsFilling);
+        const FlagOn filling(m_state.IsFilling);
         cboProfileName->clear();
         cXMLHandler* rows = profile().oXMLProfiles.get();
         if (!rows)
@@ -167,24 +161,46 @@ void frmView::FillProfiles()
     });
 }
 
-void frmView::NewProfile()
+void ProfilePane::OpenCurrentProfile(qint32 openAbove, bool refill, bool blankPanel)
+{
+    if (!CurrentProfile) {
+        CurrentProfile = new cProfile();
+        CurrentProfile->CreateProfile();
+        if (blankPanel)
+            emit statusChanged(QString());
+        return;
+    }
+    if (refill)
+        FillProfiles();
+    if (CurrentProfile->PROFILEID > openAbove) {
+        OpenProfile(QString::number(CurrentProfile->PROFILEID));
+        emit statusChanged(CurrentProfile->PROFILENAME);
+    } else if (cboProfileName->count() > 0) {
+        cboProfileName->setListIndex(0);
+    } else {
+        CurrentProfile->CreateProfile();
+        if (blankPanel)
+            emit statusChanged(QString());
+    }
+}
+
+void ProfilePane::NewProfile()
 {
     GuardedVoid(QStringLiteral("frmView.New Profile"), [&] {
         cProfile& p = profile();
         SavedProfileID = p.PROFILEID;
-        EditMode = Insert;
+        m_state.EditMode = Insert;
         p.IsDirty = true;
-        if (!btnProfiles->isChecked())
-            btnProfiles->setChecked(true);
+        emit navigationWanted();
         setProfileNewMode();
         ClearScreenProfile();
     });
 }
 
-void frmView::OpenProfile(const std::optional<QString>& vProfile)
+void ProfilePane::OpenProfile(const std::optional<QString>& vProfile)
 {
     GuardedVoid(QStringLiteral("frmView.Open Profile"), [&] {
-        EditMode = Update;
+        m_state.EditMode = Update;
         setProfileSelectMode();
         ClearScreenProfile();
         if (!vProfile) {
@@ -196,7 +212,7 @@ void frmView::OpenProfile(const std::optional<QString>& vProfile)
         }
         if (vProfile->isEmpty())
             return;
-        const FlagOn filling(IsFilling);
+        const FlagOn filling(m_state.IsFilling);
         if (profile().GetProfile(*vProfile)) {
             m_profileOnShow = true;
             refreshProfileCommands();
@@ -207,13 +223,13 @@ void frmView::OpenProfile(const std::optional<QString>& vProfile)
     });
 }
 
-void frmView::ClearScreenProfile()
+void ProfilePane::ClearScreenProfile()
 {
     GuardedVoid(QStringLiteral("frmView.ClearScreenProfile"), [&] {
-        const FlagOn loading(IsLoadingScreen);
+        const FlagOn loading(m_state.IsLoadingScreen);
         m_profileOnShow = false;
         refreshProfileCommands();
-        setStatusPanel(QStringLiteral("Profile"), QString());
+        emit statusChanged(QString());
         vsTopProfile->setCaption(QString());
         cboProfileName->setListIndex(-1);
         cboProfileName->setText(QString());
@@ -229,10 +245,10 @@ void frmView::ClearScreenProfile()
     });
 }
 
-void frmView::LoadScreenfromProfile()
+void ProfilePane::LoadScreenfromProfile()
 {
     GuardedVoid(QStringLiteral("frmView.LoadScreenfromProfile"), [&] {
-        const FlagOn loading(IsLoadingScreen);
+        const FlagOn loading(m_state.IsLoadingScreen);
         const cProfile& p = profile();
         QString title = p.PROFILENAME;
         title.replace(QLatin1Char('&'), QStringLiteral("&&"));
@@ -251,7 +267,7 @@ void frmView::LoadScreenfromProfile()
     });
 }
 
-void frmView::LoadProfileFromScreen()
+void ProfilePane::LoadProfileFromScreen()
 {
     GuardedVoid(QStringLiteral("frmView.LoadProfileFromScreen"), [&] {
         cProfile& p = profile();
@@ -266,10 +282,10 @@ void frmView::LoadProfileFromScreen()
 
 // ---- Picker and fields ---------------------------------------------------------------------
 
-void frmView::cboProfileName_Click()
+void ProfilePane::cboProfileName_Click()
 {
     GuardedVoid(QStringLiteral("frmView.cboProfileName_Click"), [&] {
-        if (IsFilling)
+        if (m_state.IsFilling)
             return;
         const int index = cboProfileName->currentIndex();
         if (index < 0)
@@ -284,61 +300,61 @@ void frmView::cboProfileName_Click()
         refreshProfileCommands();
         LoadScreenfromProfile();
         saveLastProfile(QString::number(p.PROFILEID));
-        setStatusPanel(QStringLiteral("Profile"), p.PROFILENAME);
+        emit statusChanged(p.PROFILENAME);
         setProfileSaveEnabled(false);
     });
 }
 
-void frmView::cboProfileName_Change()
+void ProfilePane::cboProfileName_Change()
 {
     GuardedVoid(QStringLiteral("frmView.cboProfileName_Change"), [&] {
-        if (IsLoadingScreen || IsFilling)
+        if (m_state.IsLoadingScreen || m_state.IsFilling)
             return;
         markProfileDirty();
     });
 }
 
-void frmView::txtProfileName_Change()
+void ProfilePane::txtProfileName_Change()
 {
     IgnoreErrors([&] {
-        if (!IsLoadingScreen)
+        if (!m_state.IsLoadingScreen)
             markProfileDirty();
     });
 }
 
-void frmView::txtBirthDate_Change()
+void ProfilePane::txtBirthDate_Change()
 {
     IgnoreErrors([&] {
-        if (!IsLoadingScreen)
+        if (!m_state.IsLoadingScreen)
             markProfileDirty();
     });
 }
 
-void frmView::txt9Ki_Change()
+void ProfilePane::txt9Ki_Change()
 {
     IgnoreErrors([&] {
-        if (!IsLoadingScreen)
+        if (!m_state.IsLoadingScreen)
             markProfileDirty();
     });
 }
 
-void frmView::optFemale_Click()
+void ProfilePane::optFemale_Click()
 {
     IgnoreErrors([&] {
-        if (!IsLoadingScreen)
+        if (!m_state.IsLoadingScreen)
             markProfileDirty();
     });
 }
 
-void frmView::optMale_Click()
+void ProfilePane::optMale_Click()
 {
     IgnoreErrors([&] {
-        if (!IsLoadingScreen)
+        if (!m_state.IsLoadingScreen)
             markProfileDirty();
     });
 }
 
-void frmView::cboProfileName_DropDown()
+void ProfilePane::cboProfileName_DropDown()
 {
     GuardedVoid(QStringLiteral("frmView.cboProfileName_DropDown"), [&] {
         cProfile& p = profile();
@@ -358,7 +374,7 @@ void frmView::cboProfileName_DropDown()
 
 // ---- Commands ------------------------------------------------------------------------------
 
-void frmView::cmdCalcProfile_Click()
+void ProfilePane::cmdCalcProfile_Click()
 {
     GuardedVoid(QStringLiteral("frmView.cmdCalcProfile_Click"), [&] {
         if (!profileCanBeSaved())
@@ -403,7 +419,7 @@ void frmView::cmdCalcProfile_Click()
     });
 }
 
-void frmView::cmdDate_Click()
+void ProfilePane::cmdDate_Click()
 {
     GuardedVoid(QStringLiteral("frmView.cmdDate_Click"), [&] {
         const QString typed = txtBirthDate->text();
@@ -411,11 +427,12 @@ void frmView::cmdDate_Click()
             platform::isDate(typed) ? shortDateText(typed) : platform::shortDate(platform::today());
         // The picker's place in twips: the window's frame corner plus the box's place in the
         // window, and 700 down, so that it opens just below the box.
-        const QScreen* s = screen();
+        const QWidget* frameWindow = window();
+        const QScreen* s = frameWindow->screen();
         const double twipsX = s ? 1440.0 / s->logicalDotsPerInchX() : 15.0;
         const double twipsY = s ? 1440.0 / s->logicalDotsPerInchY() : 15.0;
-        const QPoint box = txtBirthDate->mapTo(this, QPoint(0, 0));
-        const QRect frame = frameGeometry();
+        const QPoint box = txtBirthDate->mapTo(frameWindow, QPoint(0, 0));
+        const QRect frame = frameWindow->frameGeometry();
         const qint32 x = qRound((frame.x() + box.x()) * twipsX);
         const qint32 y = qRound((frame.y() + box.y()) * twipsY) + 700;
         QVariant picked;
@@ -432,22 +449,22 @@ void frmView::cmdDate_Click()
     });
 }
 
-void frmView::mnuProfilesCalcKUA_Click()
+void ProfilePane::mnuProfilesCalcKUA_Click()
 {
     cmdCalcProfile_Click();
 }
 
-void frmView::cmdNewProfile_Click()
+void ProfilePane::cmdNewProfile_Click()
 {
     newProfileAsked(QStringLiteral("frmView.cmdNewProfile_Click"));
 }
 
-void frmView::mnuProfilesNew_Click()
+void ProfilePane::mnuProfilesNew_Click()
 {
     newProfileAsked(QStringLiteral("frmView.mnuProfilesNew_Click"));
 }
 
-void frmView::newProfileAsked(const QString& label)
+void ProfilePane::newProfileAsked(const QString& label)
 {
     GuardedVoid(label, [&] {
         if (profile().IsDirty &&
@@ -458,17 +475,17 @@ void frmView::newProfileAsked(const QString& label)
     });
 }
 
-void frmView::cmdSaveProfile_Click()
+void ProfilePane::cmdSaveProfile_Click()
 {
     IgnoreErrors([&] { saveProfile(); });
 }
 
-void frmView::mnuProfilesSave_Click()
+void ProfilePane::mnuProfilesSave_Click()
 {
     saveProfile();
 }
 
-void frmView::saveProfile()
+void ProfilePane::saveProfile()
 {
     GuardedVoid(QStringLiteral("frmView.Save Profile"), [&] {
         if (!profileCanBeSaved())
@@ -503,42 +520,42 @@ void frmView::saveProfile()
                 return;
             LoadScreenfromProfile();
             saveLastProfile(QString::number(p.PROFILEID));
-            setStatusPanel(QStringLiteral("Profile"), p.PROFILENAME);
+            emit statusChanged(p.PROFILENAME);
             FillProfiles();
-            EditMode = Update;
+            m_state.EditMode = Update;
             OpenProfile(QString::number(p.PROFILEID));
             // Reopening clears the panel; the saved profile is the current one.
-            setStatusPanel(QStringLiteral("Profile"), p.PROFILENAME);
+            emit statusChanged(p.PROFILENAME);
         } else {
             // A failed update keeps the edits on screen and Save enabled.
             if (!p.UpdateProfile())
                 return;
             FillProfiles();
             LoadScreenfromProfile();
-            setStatusPanel(QStringLiteral("Profile"), p.PROFILENAME);
+            emit statusChanged(p.PROFILENAME);
         }
         setProfileSelectMode();
     });
 }
 
-void frmView::cmdDelProfile_Click()
+void ProfilePane::cmdDelProfile_Click()
 {
     IgnoreErrors([&] { deleteProfile(); });
 }
 
-void frmView::mnuProfilesDelete_Click()
+void ProfilePane::mnuProfilesDelete_Click()
 {
     deleteProfile();
 }
 
-void frmView::deleteProfile()
+void ProfilePane::deleteProfile()
 {
     GuardedVoid(QStringLiteral("frmView.cmdDelProfile_Click"), [&] {
         cProfile& p = profile();
         if (cmdDelProfile->text() == QLatin1String("Cancel")) {
             setProfileSelectMode();
             p.IsDirty = false;
-            EditMode = Update;
+            m_state.EditMode = Update;
             // The profile current before New, else the first; with none the entry is dropped.
             if (cboProfileName->count() == 0)
                 ClearScreenProfile();
@@ -552,13 +569,13 @@ void frmView::deleteProfile()
             return;
         if (p.DeleteProfile()) {
             saveLastProfile(QString());
-            setStatusPanel(QStringLiteral("Profile"), QString());
+            emit statusChanged(QString());
         } else {
             platform::MsgBox(QStringLiteral("There was an error while attempting to delete this "
                                             "profile, profile was not deleted."),
                              platform::vbInformation, QStringLiteral("Delete Profile"));
         }
-        EditMode = Update;
+        m_state.EditMode = Update;
         FillProfiles();
         OpenProfile();
     });

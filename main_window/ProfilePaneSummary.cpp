@@ -4,7 +4,7 @@
 
 #include "ElasticPanel.h"
 #include "ImageLists.h"
-#include "frmView.h"
+#include "ProfilePane.h"
 
 #include "foundation/ModuleState.h"
 #include "profile/cProfile.h"
@@ -43,7 +43,7 @@ bool hasName(const QString& name)
 
 } // namespace
 
-void frmView::clearSummary()
+void ProfilePane::clearSummary()
 {
     for (const char* name : SummaryPanels) {
         if (auto* panel = findChild<ElasticPanel*>(QString::fromLatin1(name))) {
@@ -56,7 +56,7 @@ void frmView::clearSummary()
 }
 
 // Runs inside LoadScreenfromProfile: a name without a picture raises the error that stops it.
-void frmView::showSummary()
+void ProfilePane::showSummary()
 {
     const cProfile& p = *CurrentProfile;
     auto panel = [&](const char* name, const QString& value, const QString& caption,

@@ -1,0 +1,36 @@
+// The program's own start on the data folder given as the first argument: Main() shows the main
+// window with the last profile and home, then the program leaves as soon as its event loop has
+// run once. A second argument names a PNG file the shown window is saved to.
+
+#include "main_window/Startup.h"
+#include "main_window/frmView.h"
+#include "platform/MessageBoxes.h"
+#include "platform/Paths.h"
+#include "platform/QtBoxes.h"
+
+#include <QApplication>
+#include <QTimer>
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Rozuv! Edid Orez"));
+    QApplication::setOrganizationName(QStringLiteral("Zelvo! Software"));
+    if (argc > 1)
+        platform::setAppPathForTesting(QString::fromLocal8Bit(argv[1]));
+    platform::QtBoxes boxes;
+    platform::setBoxHandler(&boxes);
+    Main();
+    // With a second argument the shown window is also saved as a PNG picture, to look at.
+    const QString picture = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QString();
+    QTimer::singleShot(0, &app, [&] {
+        if (!picture.isEmpty() && frmView::Current())
+            frmView::Current()->grab().save(picture);
+        QCoreApplication::quit();
+    });
+    const int result = frmView::Current() ? app.exec() : 1;
+    delete frmView::Current();
+    ReleaseCurrentRecords();
+    platform::setBoxHandler(nullptr);
+    return result;
+}

@@ -1,0 +1,38 @@
+#include "ReportOutput.h"
+
+#include "platform/MessageBoxes.h"
+#include "platform/Paths.h"
+#include "platform/report/VSPrinter.h"
+#include "platform/report/ui/VSPreview.h"
+
+#include <QScopeGuard>
+
+QString DefaultHtmlFile()
+{
+    return platform::appPath() + QStringLiteral("/Temp.html");
+}
+
+bool PrintShownReport(VSPreview& preview)
+{
+    if (!preview.PrintDialog(0))
+        return false;
+    return preview.PrintDoc();
+}
+
+bool SaveReportAsHtml(VSPrinter& vp, const QString& errorLabel, const std::function<void()>& write)
+{
+    const QString file = platform::InputBox(
+        QStringLiteral("Please enter a fully qualified html filename to save the report to."),
+        QStringLiteral("Save to HTML"), DefaultHtmlFile());
+    // The surface reports a file it cannot write itself, under the label named here: that keeps
+    // the failure to one box, and under the caller's label, without touching the reporter that
+    // every other surface shares.
+    vp.setExportFile(file);
+    vp.setExportErrorLabel(errorLabel);
+    const auto clear = qScopeGuard([&] {
+        vp.setExportFile(QString());
+        vp.setExportErrorLabel(QString());
+    });
+    write();
+    return !file.isEmpty() && vp.lastExportError().isEmpty();
+}

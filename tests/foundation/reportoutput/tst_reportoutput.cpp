@@ -1,0 +1,174 @@
+// Printing and saving a report from a preview pane without a report window, as the room editor
+// does.
+
+#include "ScriptedBoxes.h"
+#include "TestEnvironment.h"
+#include "foundation/modRooms.h"
+#include "foundation/ui/ReportOutput.h"
+#include "platform/report/VSPrinter.h"
+#include "platform/report/ui/VSPreview.h"
+
+#include <QFile>
+#include <QPrinter>
+#include <QTest>
+#include <stdexcept>
+
+namespace
+{
+
+void writeDocument(VSPrinter& vp, const QString& text)
+{
+    vp.StartDoc();
+    vp.Write(text);
+    vp.EndDoc();
+}
+
+} // namespace
+
+class TestReportOutput : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init() { InitializeReport(m_pane.vp()); }
+
+    void savesWhatTheWriterProduces();
+    void cancelStillWritesTheScreen();
+    void unwritableFileIsToldOnceUnderTheLabel_data();
+    void unwritableFileIsToldOnceUnderTheLabel();
+    void dataFileGetsOnlyTheRefusal();
+    void exportNameIsClearedWhenTheWriterThrows();
+    void printsOnlyWhenConfirmed();
+
+private:
+    VSPreview m_pane;
+};
+
+void TestReportOutput::savesWhatTheWriterProduces()
+{
+    TestEnvironment env;
+    ScriptedBoxes boxes;
+    const QString file = env.file(QStringLiteral("room.html"));
+    boxes.answerInput(file);
+    VSPrinter& vp = m_pane.vp();
+    QVERIFY(SaveReportAsHtml(vp, QStringLiteral("frmRoom.mnuFileSaveAs_Click"),
+                             [&] { writeDocument(vp, QStringLiteral("Kitchen analysis")); }));
+    QCOMPARE(boxes.count(), 1);
+    QCOMPARE(boxes.last().title, QStringLiteral("Save to HTML"));
+    QCOMPARE(boxes.last().text,
+             QStringLiteral("Please enter a fully qualified html filename to save the report to."));
+    QCOMPARE(boxes.last().defaultText, env.folder() + QStringLiteral("/Temp.html"));
+    QVERIFY(QString::fromUtf8(env.read(QStringLiteral("room.html")))
+                .contains(QStringLiteral("Kitchen analysis")));
+    QVERIFY(vp.ExportFile().isEmpty());
+    // A later document is not exported.
+    QFile::remove(file);
+    writeDocument(vp, QStringLiteral("again"));
+    QVERIFY(!QFile::exists(file));
+}
+
+void TestReportOutput::cancelStillWritesTheScreen()
+{
+    TestEnvironment env;
+    ScriptedBoxes boxes;
+    boxes.answerInput(QString());
+    int writes = 0;
+    VSPrinter& vp = m_pane.vp();
+    QVERIFY(!SaveReportAsHtml(vp, QStringLiteral("frmRoom.mnuFileSaveAs_Click"), [&] {
+        ++writes;
+        writeDocument(vp, QStringLiteral("on screen"));
+    }));
+    QCOMPARE(writes, 1);
+    QCOMPARE(boxes.count(), 1);
+    QVERIFY(!QFile::exists(env.file(QStringLiteral("Temp.html"))));
+    QCOMPARE(vp.PageCount(), 1);
+}
+
+void TestReportOutput::unwritableFileIsToldOnceUnderTheLabel_data()
+{
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("caller's label") << "frmRoom.mnuFileSaveAs_Click"
+                                    << "frmRoom.mnuFileSaveAs_Click";
+    QTest::newRow("no label") << ""
+                              << "VSPrinter.Export";
+}
+
+void TestReportOutput::unwritableFileIsToldOnceUnderTheLabel()
+{
+    QFETCH(QString, label);
+    QFETCH(QString, shown);
+    TestEnvironment env;
+    ScriptedBoxes boxes;
+    env.write(QStringLiteral("plain.txt"), "x");
+    boxes.answerInput(env.file(QStringLiteral("plain.txt")) + QStringLiteral("/x.html"));
+    boxes.answer(platform::vbOK);
+    VSPrinter& vp = m_pane.vp();
+    QVERIFY(!SaveReportAsHtml(vp, label, [&] { writeDocument(vp, QStringLiteral("text")); }));
+    QCOMPARE(boxes.count(), 2);
+    QCOMPARE(boxes.last().title, shown);
+    QCOMPARE(boxes.last().style & 0x70, int(platform::vbCritical));
+    QVERIFY2(boxes.last().text.startsWith(shown + QStringLiteral("\r\n75-")),
+             qPrintable(boxes.last().text));
+    QVERIFY(!vp.lastExportError().isEmpty());
+    QCOMPARE(vp.ExportErrorLabel(), QStringLiteral("VSPrinter.Export"));
+}
+
+void TestReportOutput::dataFileGetsOnlyTheRefusal()
+{
+    TestEnvironment env;
+    ScriptedBoxes boxes;
+    const QByteArray before = env.read(QStringLiteral("Profiles.xml"));
+    boxes.answerInput(env.file(QStringLiteral("Profiles.xml")));
+    boxes.answer(platform::vbOK);
+    VSPrinter& vp = m_pane.vp();
+    QVERIFY(!SaveReportAsHtml(vp, QStringLiteral("frmRoom.mnuFileSaveAs_Click"),
+                              [&] { writeDocument(vp, QStringLiteral("text")); }));
+    QCOMPARE(boxes.count(), 2);
+    QCOMPARE(boxes.last().title, QStringLiteral("Save to HTML"));
+    QCOMPARE(boxes.last().style & 0x70, int(platform::vbExclamation));
+    QCOMPARE(env.read(QStringLiteral("Profiles.xml")), before);
+}
+
+void TestReportOutput::exportNameIsClearedWhenTheWriterThrows()
+{
+    TestEnvironment env;
+    ScriptedBoxes boxes;
+    boxes.answerInput(env.file(QStringLiteral("x.html")));
+    VSPrinter& vp = m_pane.vp();
+    bool thrown = false;
+    try {
+        SaveReportAsHtml(vp, QStringLiteral("frmRoom.mnuFileSaveAs_Click"), [&] {
+            vp.StartDoc();
+            throw std::runtime_error("writer failed");
+        });
+    } catch (const std::runtime_error&) {
+        thrown = true;
+    }
+    QVERIFY(thrown);
+    QVERIFY(vp.ExportFile().isEmpty());
+    QCOMPARE(vp.ExportErrorLabel(), QStringLiteral("VSPrinter.Export"));
+    // The document opened for the file is not exported by a later StartDoc/EndDoc either.
+    writeDocument(vp, QStringLiteral("later"));
+    QVERIFY(!QFile::exists(env.file(QStringLiteral("x.html"))));
+}
+
+void TestReportOutput::printsOnlyWhenConfirmed()
+{
+    TestEnvironment env;
+    ScriptedBoxes boxes;
+    VSPrinter& vp = m_pane.vp();
+    writeDocument(vp, QStringLiteral("to print"));
+    const QString pdf = env.file(QStringLiteral("out.pdf"));
+    m_pane.printer().setOutputFormat(QPrinter::PdfFormat);
+    m_pane.printer().setOutputFileName(pdf);
+    boxes.answerPrint(false);
+    QVERIFY(!PrintShownReport(m_pane));
+    QVERIFY(!QFile::exists(pdf));
+    boxes.answerPrint(true);
+    QVERIFY(PrintShownReport(m_pane));
+    QVERIFY(QFile::exists(pdf));
+    QCOMPARE(boxes.count(), 2);
+}
+
+QTEST_MAIN(TestReportOutput)
+#include "tst_reportoutput.moc"
