@@ -66,7 +66,10 @@ void frmView::buildFrame()
     profileCommands.needProfile = {mnuAdviceMoving, mnuAdviceNineKi, mnuAdviceRenovations,
                                    mnuAdviceProfile};
     vsMainProfile = new ProfilePane(*this, profileCommands, m_panes);
-    vsMainLocation = new LocationPane(*this, m_panes);
+    LocationPane::Commands locationCommands;
+    locationCommands.mnuLocations = mnuLocations;
+    locationCommands.mnuAdviceRooms = mnuAdviceRooms;
+    vsMainLocation = new LocationPane(*this, locationCommands, m_panes);
     m_panes->addWidget(vsMainProfile);
     m_panes->addWidget(vsMainLocation);
     setCentralWidget(m_panes);
@@ -202,13 +205,20 @@ void frmView::buildMenus()
     entry(mnuAdvice, &mnuAdviceRooms, "mnuAdviceRooms", "On &Rooms...");
     entry(mnuAdvice, &mnuAdviceElement, "mnuAdviceElement", "On &Elements...");
     entry(mnuAdvice, &mnuAdviceProfile, "mnuAdviceProfile", "On &Profiles...");
+    connect(mnuAdviceMoving, &QAction::triggered, this, &frmView::mnuAdviceMoving_Click);
+    connect(mnuAdviceRenovations, &QAction::triggered, this, &frmView::mnuAdviceRenovations_Click);
+    connect(mnuAdviceNineKi, &QAction::triggered, this, &frmView::mnuAdviceNineKi_Click);
+    connect(mnuAdviceRooms, &QAction::triggered, this, &frmView::mnuAdviceRooms_Click);
     connect(mnuAdviceElement, &QAction::triggered, this, &frmView::mnuAdviceElement_Click);
     connect(mnuAdviceProfile, &QAction::triggered, this, &frmView::mnuAdviceProfile_Click);
 
     menu(mnuHelp, "mnuHelp", "&Help");
-    entry(mnuHelp, nullptr, "mnuHelpFaqs", "&FAQs");
-    entry(mnuHelp, nullptr, "mnuHelpSupport", "&Support");
-    entry(mnuHelp, nullptr, "mnuAbout", "&About...");
+    entry(mnuHelp, &mnuHelpFaqs, "mnuHelpFaqs", "&FAQs");
+    entry(mnuHelp, &mnuHelpSupport, "mnuHelpSupport", "&Support");
+    entry(mnuHelp, &mnuAbout, "mnuAbout", "&About...");
+    connect(mnuHelpFaqs, &QAction::triggered, this, &frmView::mnuHelpFaqs_Click);
+    connect(mnuHelpSupport, &QAction::triggered, this, &frmView::mnuHelpSupport_Click);
+    connect(mnuAbout, &QAction::triggered, this, &frmView::mnuAbout_Click);
 }
 
 void frmView::Form_Load()
