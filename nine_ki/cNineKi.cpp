@@ -28,21 +28,6 @@ using nineki::DrawNumber;
 namespace
 {
 
-std::optional<QDate> dateOf(const QVariant& value)
-{
-    switch (value.typeId()) {
-    case QMetaType::QDate:
-        return value.toDate().isValid() ? std::optional<QDate>(value.toDate()) : std::nullopt;
-    case QMetaType::QDateTime:
-        return value.toDateTime().isValid() ? std::optional<QDate>(value.toDateTime().date())
-                                            : std::nullopt;
-    default:
-        if (!value.canConvert<QString>())
-            return std::nullopt;
-        return platform::parseDate(value.toString());
-    }
-}
-
 // A corner animal's opposite sector: the half that faces the animal and the other half.
 struct OppositeHalves {
     const char* animal;
@@ -238,7 +223,7 @@ void cNineKi::calculate(VSPrinter& vp, qint32 X, qint32 Y, qint32 lRadius, const
     } publishOnExit{this};
 
     GuardedVoid(label, [&] {
-        const std::optional<QDate> date = dateOf(vDate);
+        const std::optional<QDate> date = DateOfValue(vDate);
         if (!date) {
             platform::MsgBox(
                 QStringLiteral(
