@@ -169,15 +169,17 @@ QString moveText(int rule, bool renovating, const QString& animal)
 
 std::array<qint32, 10> cNineKi::ChartOfYear(qint32 year)
 {
-    qint32 base = 1995;
-    while (year < base)
-        base -= 9;
-    qint32 d = year - base;
+    // The base steps down by nine years until it is not after the year (in one step, so a far
+    // year costs no more than a near one).
+    qint64 base = 1995;
+    if (year < base)
+        base -= 9 * ((base - year + 8) / 9);
+    qint64 d = qint64(year) - base;
     if (d > 9)
         d = d % 9;
     std::array<qint32, 10> chart{};
     for (qint32 n = 1; n <= 9; ++n)
-        chart[n] = d <= 9 - n ? d + n : d - (9 - n);
+        chart[n] = qint32(d <= 9 - n ? d + n : d - (9 - n));
     return chart;
 }
 
