@@ -62,8 +62,9 @@ public:
     // Loads the stored profile of the id with its details and clears IsDirty. Without an id (or
     // with ""), the "LastProfile" setting is used; when that is empty too, a new profile is
     // started (CreateProfile) and the result is true. An id not in the file: false, nothing
-    // changed. A stored number that is not a number: the error box, false, and no field changed
-    // (the row is read whole before any field is set).
+    // changed. A birth year without a KUA year row leaves oKUAYear and oAnimal empty. A stored
+    // number that is not a number: the error box, false, and no field changed (the row is read
+    // whole before any field is set).
     bool GetProfile(const std::optional<QString>& vProfile = std::nullopt);
     // Hands over to the main window to start a new profile (see ProfileHooks.h); errors are
     // ignored.
@@ -103,6 +104,9 @@ public:
     void GenerateReport(VSPrinter& vp, bool ToPrint);
 
 private:
+    // The KUA year row of ADJBIRTHYEAR into oKUAYear; a year without a row clears oKUAYear and
+    // oAnimal.
+    void FetchKUAYear();
     void GetDetails();
     void writeFields(cXMLHandler& x) const;
     bool freshProfiles(cXMLHandler& x);
