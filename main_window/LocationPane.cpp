@@ -13,6 +13,7 @@
 #include "foundation/RegistryKeys.h"
 #include "foundation/clsRegistry.h"
 #include "home/cLocation.h"
+#include "home/ui/frmRoom.h"
 #include "platform/ItemDataControls.h"
 #include "platform/MessageBoxes.h"
 #include "platform/Numbers.h"
@@ -73,8 +74,8 @@ QLabel* label(QWidget* parent, const char* name, const QString& text)
 LocationDialogs& locationDialogs()
 {
     static LocationDialogs dialogs{
-        [](qint32, qint32) { return false; },
-        [](qint32) { return false; },
+        [](qint32 home, qint32 floor) { return frmRoom::NewRoom(home, floor); },
+        [](qint32 room) { return frmRoom::OpenRoom(room); },
         [] { return false; },
     };
     return dialogs;

@@ -7,6 +7,7 @@
 #include "foundation/ModuleState.h"
 #include "home/cLocation.h"
 #include "home/cRoom.h"
+#include "home/ui/frmRoom.h"
 #include "main_window/FloorPlanView.h"
 #include "main_window/LocationPane.h"
 #include "platform/ItemDataControls.h"
@@ -17,7 +18,10 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QTest>
+#include <QTimer>
+#include <functional>
 #include <pugixml.hpp>
 
 using platform::vbNo;
@@ -131,6 +135,36 @@ void drag(QWidget* viewport, const QPoint& from, const QPoint& to)
     send(viewport, QEvent::MouseButtonRelease, to, Qt::LeftButton, Qt::NoButton);
 }
 
+// Runs `step` on the room editor once its entry procedure shows it modally.
+class WhileEditorShown
+{
+public:
+    explicit WhileEditorShown(std::function<void(frmRoom&)> step) : m_step(std::move(step))
+    {
+        m_timer.setInterval(5);
+        QObject::connect(&m_timer, &QTimer::timeout, [this] {
+            auto* w = qobject_cast<frmRoom*>(QApplication::activeModalWidget());
+            if (!w || !w->isVisible())
+                return;
+            m_timer.stop();
+            ++m_runs;
+            m_step(*w);
+            if (w->isVisible()) {
+                QTest::qFail("the editor was left open", __FILE__, __LINE__);
+                w->done(0);
+            }
+        });
+        m_timer.start();
+    }
+    void again() { m_timer.start(); }
+    int runs() const { return m_runs; }
+
+private:
+    std::function<void(frmRoom&)> m_step;
+    QTimer m_timer;
+    int m_runs = 0;
+};
+
 } // namespace
 
 class TestLocationPane : public QObject
@@ -237,6 +271,7 @@ private slots:
     void floorsAddedRenamedDeleted();
     void lastFloorDeletedClearsThePlan();
     void roomsAddedAndRemoved();
+    void roomEditorThroughThePane();
     void deleteHomes();
     void outlinesOfTheFloorBefore();
     void selectionHighlightsOneBox();
@@ -553,6 +588,50 @@ void TestLocationPane::roomsAddedAndRemoved()
     QCOMPARE(roomEntries(f), (QStringList{u"Kitchen"_s, u"Front Hall"_s, u"Pantry"_s}));
     QCOMPARE(roomValue(f, 2, "DESCRIPTION"), QStringLiteral("<none>"));
     QCOMPARE(roomValue(f, 7, "DESCRIPTION"), QStringLiteral("Pantry"));
+}
+
+// The real room editor: Add Room saves a new room on the floor on show, a double click on its
+// box opens it again, and a drag afterwards keeps what the editor saved.
+void TestLocationPane::roomEditorThroughThePane()
+{
+    MainWindowFixture f;
+    startOnMaple(f);
+    FloorPlanView* p = planAtOnePixelPerInch(f);
+    QString name = QStringLiteral("Pantry");
+    WhileEditorShown editor([&](frmRoom& w) {
+        w.txtDescription->setText(name);
+        w.cmdOK->click();
+        w.cmdCancel->click();
+    });
+    f.click(QStringLiteral("cmdRoom"));
+    QCOMPARE(editor.runs(), 1);
+    QCOMPARE(roomEntries(f),
+             (QStringList{u"Kitchen"_s, u"Dining Room"_s, u"Front Hall"_s, u"Pantry"_s}));
+    QCOMPARE(roomValue(f, 7, "FLOORID"), QStringLiteral("1"));
+    QCOMPARE(p->selectedRoom(), 3);
+
+    // A double click on the Dining Room's box opens it; the rename shows in the list.
+    name = QStringLiteral("Dining Hall");
+    editor.again();
+    send(p->viewport(), QEvent::MouseButtonPress, QPoint(200, 50), Qt::LeftButton, Qt::LeftButton);
+    send(p->viewport(), QEvent::MouseButtonRelease, QPoint(200, 50), Qt::LeftButton, Qt::NoButton);
+    send(p->viewport(), QEvent::MouseButtonDblClick, QPoint(200, 50), Qt::LeftButton,
+         Qt::LeftButton);
+    send(p->viewport(), QEvent::MouseButtonRelease, QPoint(200, 50), Qt::LeftButton, Qt::NoButton);
+    QCOMPARE(editor.runs(), 2);
+    QCOMPARE(roomEntries(f),
+             (QStringList{u"Kitchen"_s, u"Dining Hall"_s, u"Front Hall"_s, u"Pantry"_s}));
+    QCOMPARE(roomList(f)->currentRow(), 1);
+
+    // The box in front at that point (the new room may lie over the Kitchen) moves 24 right.
+    const int front = p->roomAt(QPointF(20, 200));
+    QVERIFY(front >= 0);
+    const PlanRoom moved = p->model().room(front);
+    drag(p->viewport(), QPoint(20, 200), QPoint(44, 200));
+    QCOMPARE(roomValue(f, moved.RoomID, "LEFT"), QString::number(moved.LEFT + 24));
+    QCOMPARE(roomValue(f, 7, "DESCRIPTION"), QStringLiteral("Pantry"));
+    QCOMPARE(roomValue(f, 2, "DESCRIPTION"), QStringLiteral("Dining Hall"));
+    QCOMPARE(f.boxes().count(), 0);
 }
 
 void TestLocationPane::deleteHomes()
