@@ -8,11 +8,13 @@
 #include "home/cRoom.h"
 
 #include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QPainter>
 #include <QRegularExpression>
 #include <QSet>
 #include <QTest>
+#include <QTextDocument>
 
 namespace
 {
@@ -622,6 +624,15 @@ void tst_RoomAdvice::wholeHomeOfEveryType()
         }
     }
     QCOMPARE(next, 13);
+
+    // The HTML export of the same report, kept beside the pages.
+    const QByteArray dir = qgetenv("FS_REPORT_PNG_DIR");
+    if (!dir.isEmpty()) {
+        vp.setExportFile(
+            QDir(QString::fromLocal8Bit(dir)).filePath(QStringLiteral("room_report.html")));
+        home.AnalyzeRooms(vp);
+        vp.setExportFile(QString());
+    }
 }
 
 QTEST_MAIN(tst_RoomAdvice)
