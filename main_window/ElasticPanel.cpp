@@ -84,7 +84,23 @@ void ElasticPanel::renderPicture()
         return;
     if (!m_hasPicture) {
         m_picture->clear();
+        m_picturePending = false;
         return;
     }
-    m_picture->setPixmap(m_icon.pixmap(QSize(PictureSize, PictureSize)));
+    // A panel not on show draws its picture when it is shown: a pane filled while hidden
+    // (or a summary rebuilt behind the other pane) costs no drawing.
+    if (!isVisible()) {
+        m_picture->clear();
+        m_picturePending = true;
+        return;
+    }
+    m_picturePending = false;
+    m_picture->setPixmap(m_icon.pixmap(QSize(PictureSize, PictureSize), devicePixelRatioF()));
+}
+
+void ElasticPanel::showEvent(QShowEvent* event)
+{
+    QFrame::showEvent(event);
+    if (m_picturePending)
+        renderPicture();
 }

@@ -27,8 +27,12 @@ public:
     QLabel* captionLabel() const { return m_text; }
     QLabel* pictureLabel() const { return m_picture; }
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     void renderPicture();
+    bool m_picturePending = false;
     QString m_caption;
     QLabel* m_text = nullptr;
     QLabel* m_picture = nullptr;

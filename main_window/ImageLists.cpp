@@ -4,9 +4,11 @@
 
 #include <QFile>
 #include <QHash>
+#include <QIconEngine>
 #include <QPainter>
 #include <QPixmap>
 #include <QSvgRenderer>
+#include <memory>
 #include <utility>
 
 static void initPictures()
@@ -23,28 +25,77 @@ static void initPictures()
 // The error a list raises for a key it does not hold.
 constexpr int ErrElementNotFound = 35601;
 
-// The picture of one resource at the sizes the window shows it, drawn once and kept.
+namespace
+{
+
+qint64 g_rendered = 0;
+
+// A picture drawn from its SVG only at the size asked for, when it is asked for, and kept at
+// that size. The parsed drawing is shared by every copy of the icon.
+class SvgPictureEngine : public QIconEngine
+{
+public:
+    explicit SvgPictureEngine(std::shared_ptr<QSvgRenderer> svg) : m_svg(std::move(svg)) {}
+
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode, QIcon::State) override
+    {
+        painter->save();
+        painter->setRenderHint(QPainter::Antialiasing);
+        m_svg->render(painter, QRectF(rect));
+        painter->restore();
+    }
+
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override
+    {
+        if (size.isEmpty())
+            return QPixmap();
+        const quint64 sizeKey = (quint64(quint32(size.width())) << 32) | quint32(size.height());
+        const auto it = m_drawn.constFind(sizeKey);
+        if (it != m_drawn.constEnd())
+            return *it;
+        QPixmap pixmap(size);
+        pixmap.fill(Qt::transparent);
+        {
+            QPainter painter(&pixmap);
+            paint(&painter, QRect(QPoint(0, 0), size), mode, state);
+        }
+        ++g_rendered;
+        m_drawn.insert(sizeKey, pixmap);
+        return pixmap;
+    }
+
+    QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override { return size; }
+
+    QIconEngine* clone() const override { return new SvgPictureEngine(*this); }
+
+    QString key() const override { return QStringLiteral("SvgPictureEngine"); }
+
+private:
+    std::shared_ptr<QSvgRenderer> m_svg;
+    QHash<quint64, QPixmap> m_drawn; // by width << 32 | height
+};
+
+} // namespace
+
+// The picture of one resource. The drawing is parsed once and checked here, so that a broken
+// picture is an error of the caller at once; it is drawn only when a size of it is shown.
 static QIcon rendered(const QString& resource)
 {
     static QHash<QString, QIcon> drawn;
     const auto it = drawn.constFind(resource);
     if (it != drawn.constEnd())
         return *it;
-    QSvgRenderer svg(resource);
-    if (!svg.isValid())
+    auto svg = std::make_shared<QSvgRenderer>(resource);
+    if (!svg->isValid())
         throw platform::VbError(ErrElementNotFound, QStringLiteral("Element not found"));
-    QIcon icon;
-    for (const int size : {16, 24, 32, 48, 64, 96}) {
-        QPixmap pixmap(size, size);
-        pixmap.fill(Qt::transparent);
-        QPainter painter(&pixmap);
-        painter.setRenderHint(QPainter::Antialiasing);
-        svg.render(&painter);
-        painter.end();
-        icon.addPixmap(pixmap);
-    }
+    const QIcon icon(new SvgPictureEngine(std::move(svg)));
     drawn.insert(resource, icon);
     return icon;
+}
+
+qint64 PicturesRendered()
+{
+    return g_rendered;
 }
 
 ImageList::ImageList(QString name, QString folder, QStringList keys)

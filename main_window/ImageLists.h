@@ -3,6 +3,9 @@
 // SVG artwork (resource ":/pictures/<folder>/<key>"); the trigram list is used by position 1 to 8.
 // Asking for a key the list does not hold, or a position outside it, raises VbError: a picture
 // that is missing is an error of the caller, never an empty picture.
+//
+// A picture is drawn from its SVG only at the size it is shown at, when it is first shown at
+// that size, and kept at that size for the rest of the run.
 
 #include <QIcon>
 #include <QString>
@@ -39,3 +42,6 @@ const ImageList& ilElements();
 const ImageList& ilTODs();
 const ImageList& ilTrigrams();
 const ImageList& imlNavBar();
+
+// How many times a picture has been drawn at a size so far (for tests of the lazy drawing).
+qint64 PicturesRendered();

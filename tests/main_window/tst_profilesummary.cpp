@@ -147,6 +147,40 @@ private slots:
         QVERIFY(colours.size() > 2);
     }
 
+    // Asking for a picture draws nothing; each size is drawn once, when it is first shown.
+    void picturesAreDrawnOnlyAtTheSizeShown()
+    {
+        const qint64 before = PicturesRendered();
+        const QIcon icon = ilAnimals().picture(QStringLiteral("Dragon"));
+        QVERIFY(icon.availableSizes().isEmpty());
+        QCOMPARE(PicturesRendered(), before);
+        QCOMPARE(icon.pixmap(37, 37).size(), QSize(37, 37));
+        QCOMPARE(PicturesRendered(), before + 1);
+        icon.pixmap(37, 37);
+        ilAnimals().picture(QStringLiteral("Dragon")).pixmap(37, 37);
+        QCOMPARE(PicturesRendered(), before + 1);
+        icon.pixmap(41, 41);
+        QCOMPARE(PicturesRendered(), before + 2);
+    }
+
+    // The summary of a pane that is not on show draws no picture until the pane is shown.
+    void hiddenSummaryDrawsNoPicture()
+    {
+        MainWindowFixture f;
+        f.env().write(
+            QStringLiteral("Profiles.xml"),
+            profilesXml({{1, QStringLiteral("P"), QStringLiteral("6/1/1984"), 1984, u"M"_s, 7}}));
+        f.setSetting(QStringLiteral("LastProfile"), QStringLiteral("1"));
+        f.start();
+        auto* animal = panel(f, QStringLiteral("vsAnimal"));
+        QVERIFY(animal->hasPicture());
+        QCOMPARE(animal->pictureLabel()->isVisible(), !animal->pictureLabel()->pixmap().isNull());
+        f.view()->show();
+        QVERIFY(QTest::qWaitForWindowExposed(f.view()));
+        QVERIFY(animal->isVisible());
+        QCOMPARE(animal->pictureLabel()->pixmap().size(), QSize(48, 48));
+    }
+
     void listsRefuseUnknownKeysAndPositions()
     {
         QVERIFY(!ilColors().hasKey(QStringLiteral("Yellow")));
