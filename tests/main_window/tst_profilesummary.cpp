@@ -9,10 +9,15 @@
 #include "platform/VbError.h"
 #include "profile/cProfile.h"
 
+#include <QDir>
 #include <QFile>
+#include <QHash>
+#include <QImage>
 #include <QLabel>
+#include <QPainter>
 #include <QRadioButton>
 #include <QTest>
+#include <cmath>
 #include <pugixml.hpp>
 
 using namespace Qt::StringLiterals;
@@ -65,6 +70,75 @@ QByteArray patched(const char* file, const QString& from, const QString& to)
         return {};
     text.replace(at, from.size(), to);
     return text.toUtf8();
+}
+
+// Kept for a look when FS_REPORT_PNG_DIR names a folder.
+void keepPicture(const QImage& image, const QString& name)
+{
+    const QString dir = qEnvironmentVariable("FS_REPORT_PNG_DIR");
+    if (dir.isEmpty())
+        return;
+    QDir().mkpath(dir);
+    image.save(QDir(dir).filePath(name + QStringLiteral(".png")));
+}
+
+// A time-of-day picture at panel size on white.
+QImage todPicture(const QString& name)
+{
+    QImage image(48, 48, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    ilTODs().picture(name).paint(&painter, image.rect());
+    return image;
+}
+
+// The sky's look: the mean colour of six patches above the horizon.
+QList<double> skySignature(const QImage& image)
+{
+    QList<double> out;
+    for (int gy = 0; gy < 2; ++gy) {
+        for (int gx = 0; gx < 3; ++gx) {
+            double r = 0, g = 0, b = 0;
+            int n = 0;
+            for (int y = 4 + gy * 8; y < 12 + gy * 8; ++y) {
+                for (int x = 4 + gx * 13; x < 17 + gx * 13; ++x) {
+                    const QColor c = image.pixelColor(x, y);
+                    r += c.red();
+                    g += c.green();
+                    b += c.blue();
+                    ++n;
+                }
+            }
+            out << r / n << g / n << b / n;
+        }
+    }
+    return out;
+}
+
+double signatureDistance(const QList<double>& a, const QList<double>& b)
+{
+    double d = 0;
+    for (qsizetype i = 0; i < a.size(); ++i)
+        d += (a.at(i) - b.at(i)) * (a.at(i) - b.at(i));
+    return std::sqrt(d / 6);
+}
+
+// The centre of the sun's yellow and orange pixels above the horizon; (-1, -1) for none.
+QPointF sunCentre(const QImage& image)
+{
+    double sx = 0, sy = 0;
+    int n = 0;
+    for (int y = 2; y < 28; ++y) {
+        for (int x = 2; x < 46; ++x) {
+            const QColor c = image.pixelColor(x, y);
+            if (c.red() > 220 && c.green() > 140 && c.blue() < 120) {
+                sx += x;
+                sy += y;
+                ++n;
+            }
+        }
+    }
+    return n ? QPointF(sx / n, sy / n) : QPointF(-1, -1);
 }
 
 ElasticPanel* panel(MainWindowFixture& f, const QString& name)
@@ -179,6 +253,33 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(f.view()));
         QVERIFY(animal->isVisible());
         QCOMPARE(animal->pictureLabel()->pixmap().size(), QSize(48, 48));
+    }
+
+    // At panel size every time of day is told from every other by its sky, and the day's three
+    // by the sun's height and side: low in the east, overhead, low in the west.
+    void timesOfDayToldApart()
+    {
+        QHash<QString, QImage> pictures;
+        for (const QString& key : ilTODs().keys()) {
+            pictures.insert(key, todPicture(key));
+            keepPicture(pictures.value(key), QStringLiteral("tod_") + key);
+        }
+        const QStringList keys = ilTODs().keys();
+        for (qsizetype i = 0; i < keys.size(); ++i)
+            for (qsizetype j = i + 1; j < keys.size(); ++j)
+                QVERIFY2(signatureDistance(skySignature(pictures.value(keys.at(i))),
+                                           skySignature(pictures.value(keys.at(j)))) >= 50,
+                         qPrintable(keys.at(i) + u" / "_s + keys.at(j)));
+        const QPointF morning = sunCentre(pictures.value(u"Mid-Morning"_s));
+        const QPointF midday = sunCentre(pictures.value(u"Midday"_s));
+        const QPointF afternoon = sunCentre(pictures.value(u"Afternoon"_s));
+        QVERIFY(morning.x() >= 0 && midday.x() >= 0 && afternoon.x() >= 0);
+        QVERIFY2(morning.y() - midday.y() >= 5, "the midday sun stands high");
+        QVERIFY2(afternoon.y() - midday.y() >= 5, "the midday sun stands high");
+        QVERIFY2(
+            morning.x() < 20 && afternoon.x() > 28 && std::abs(midday.x() - 24) < 4,
+            qPrintable(
+                QStringLiteral("%1 %2 %3").arg(morning.x()).arg(midday.x()).arg(afternoon.x())));
     }
 
     void listsRefuseUnknownKeysAndPositions()
