@@ -36,10 +36,22 @@ RoomRow roomAt(int id, int floor, int x, int y, const QString& direction = QStri
 // Two corner rooms that put the centre of the home's box at (0, 0).
 QList<RoomRow> framed(QList<RoomRow> rooms)
 {
-    rooms << RoomRow{90, 1, 1, QStringLiteral("corner"), QStringLiteral("-1000"),
-                     QStringLiteral("-1000"), QStringLiteral("10"), QStringLiteral("10")}
-          << RoomRow{91, 1, 1, QStringLiteral("corner"), QStringLiteral("990"),
-                     QStringLiteral("990"), QStringLiteral("10"), QStringLiteral("10")};
+    rooms << RoomRow{90,
+                     1,
+                     1,
+                     QStringLiteral("corner"),
+                     QStringLiteral("-1000"),
+                     QStringLiteral("-1000"),
+                     QStringLiteral("10"),
+                     QStringLiteral("10")}
+          << RoomRow{91,
+                     1,
+                     1,
+                     QStringLiteral("corner"),
+                     QStringLiteral("990"),
+                     QStringLiteral("990"),
+                     QStringLiteral("10"),
+                     QStringLiteral("10")};
     return rooms;
 }
 
@@ -156,35 +168,28 @@ void tst_CompassPlan::sectorTable_data()
     QTest::addColumn<double>("north");
     QTest::addColumn<Table>("sectors"); // start, end for indices 0..7
     QTest::addColumn<double>("returned");
-    QTest::newRow("0") << 0.0
-                       << Table{{345, 15},  {285, 345}, {255, 285}, {195, 255},
-                                {165, 195}, {105, 165}, {75, 105},  {15, 75}}
+    QTest::newRow("0") << 0.0 << Table{{345, 15},  {285, 345}, {255, 285}, {195, 255},
+                                       {165, 195}, {105, 165}, {75, 105},  {15, 75}}
                        << 359.99;
-    QTest::newRow("15") << 15.0
-                        << Table{{359.99, 30}, {300, 0},   {270, 300}, {210, 270},
-                                 {180, 210},   {120, 180}, {90, 120},  {30, 90}}
+    QTest::newRow("15") << 15.0 << Table{{359.99, 30}, {300, 0},   {270, 300}, {210, 270},
+                                         {180, 210},   {120, 180}, {90, 120},  {30, 90}}
                         << 15.0;
-    QTest::newRow("90") << 90.0
-                        << Table{{75, 105},     {15, 75},     {344.99, 15}, {284.99, 345},
-                                 {254.99, 285}, {194.99, 255}, {164.99, 195}, {104.99, 165}}
+    QTest::newRow("90") << 90.0 << Table{{75, 105},     {15, 75},      {344.99, 15},  {284.99, 345},
+                                         {254.99, 285}, {194.99, 255}, {164.99, 195}, {104.99, 165}}
                         << 89.99;
-    QTest::newRow("37.5") << 37.5
-                          << Table{{22.5, 52},   {322.5, 22},  {292.5, 322}, {232.5, 292},
-                                   {202.5, 232}, {142.5, 202}, {112.5, 142}, {52.5, 112}}
+    QTest::newRow("37.5") << 37.5 << Table{{22.5, 52},   {322.5, 22},  {292.5, 322}, {232.5, 292},
+                                           {202.5, 232}, {142.5, 202}, {112.5, 142}, {52.5, 112}}
                           << 37.5;
     QTest::newRow("37.3 leaves gaps")
-        << 37.3
-        << Table{{22.3, 52},   {322.3, 22},  {292.3, 322}, {232.3, 292},
-                 {202.3, 232}, {142.3, 202}, {112.3, 142}, {52.3, 112}}
+        << 37.3 << Table{{22.3, 52},   {322.3, 22},  {292.3, 322}, {232.3, 292},
+                         {202.3, 232}, {142.3, 202}, {112.3, 142}, {52.3, 112}}
         << 37.3;
-    QTest::newRow("345") << 345.0
-                         << Table{{330, 0},    {270, 330}, {240, 270}, {180, 240},
-                                  {150, 180},  {90, 150},  {60, 90},   {359.99, 60}}
+    QTest::newRow("345") << 345.0 << Table{{330, 0},   {270, 330}, {240, 270}, {180, 240},
+                                           {150, 180}, {90, 150},  {60, 90},   {359.99, 60}}
                          << 345.0;
     // A North from an edited file: End is reduced, Start only gains 360 when negative.
-    QTest::newRow("400") << 400.0
-                         << Table{{385, 55},  {325, 25},  {295, 325}, {235, 295},
-                                  {205, 235}, {145, 205}, {115, 145}, {55, 115}}
+    QTest::newRow("400") << 400.0 << Table{{385, 55},  {325, 25},  {295, 325}, {235, 295},
+                                           {205, 235}, {145, 205}, {115, 145}, {55, 115}}
                          << 40.0;
 }
 
@@ -382,18 +387,18 @@ void tst_CompassPlan::planScaleRounding_data()
                        QString::fromLatin1(w),
                        QString::fromLatin1(len)};
     };
-    QTest::newRow("wide span wins") << QList<RoomRow>{room("0", "800", "900", "200")}
-                                    << platform::UserScale{-550, -550, 1100, 1100} << 450
-                                    << 900 << -450.0 << 450.0;
+    QTest::newRow("wide span wins")
+        << QList<RoomRow>{room("0", "800", "900", "200")}
+        << platform::UserScale{-550, -550, 1100, 1100} << 450 << 900 << -450.0 << 450.0;
     QTest::newRow("odd span loses a half")
         << QList<RoomRow>{room("0", "0", "301", "10")} << platform::UserScale{-250, -250, 501, 501}
         << 150 << 5 << -150.0 << 151.0;
-    QTest::newRow("centre 2.5 to 2") << QList<RoomRow>{room("1", "3", "3", "3")}
-                                     << platform::UserScale{-102, -102, 203, 203} << 2 << 4
-                                     << -1.0 << 2.0;
-    QTest::newRow("halves of each reading") << QList<RoomRow>{room("10.5", "0", "20.5", "20")}
-                                            << platform::UserScale{-110, -110, 220, 220} << 20
-                                            << 10 << -10.0 << 10.0;
+    QTest::newRow("centre 2.5 to 2")
+        << QList<RoomRow>{room("1", "3", "3", "3")} << platform::UserScale{-102, -102, 203, 203}
+        << 2 << 4 << -1.0 << 2.0;
+    QTest::newRow("halves of each reading")
+        << QList<RoomRow>{room("10.5", "0", "20.5", "20")}
+        << platform::UserScale{-110, -110, 220, 220} << 20 << 10 << -10.0 << 10.0;
     QTest::newRow("11.5 to 12") << QList<RoomRow>{room("11.5", "0", "20", "20")}
                                 << platform::UserScale{-110, -110, 220, 220} << 22 << 10 << -10.0
                                 << 10.0;

@@ -75,10 +75,10 @@ void tst_DrawSurface::arcRule_data()
     QTest::newRow("line at end") << 0.5 << -1.5 << false << true << false << 0.5 << 1.5;
     QTest::newRow("closed pie") << -0.5 << -1.5 << true << true << true << 0.5 << 1.5;
     // The rounded pi lies a hair above the true one: 2 * that pi is accepted as 2 pi.
-    QTest::newRow("hair above 2pi") << -(2 * kPi) << -0.01 << true << true << true
-                                    << 2 * std::numbers::pi << 0.01;
-    QTest::newRow("beyond 2pi wraps") << 7.0 << 1.0 << false << false << false
-                                      << 7.0 - 2 * std::numbers::pi << 1.0;
+    QTest::newRow("hair above 2pi")
+        << -(2 * kPi) << -0.01 << true << true << true << 2 * std::numbers::pi << 0.01;
+    QTest::newRow("beyond 2pi wraps")
+        << 7.0 << 1.0 << false << false << false << 7.0 - 2 * std::numbers::pi << 1.0;
 }
 
 void tst_DrawSurface::arcRule()
