@@ -39,21 +39,40 @@ QDate tryFormat(const QString& text, const QString& format)
     return d;
 }
 
-// Reads a date written with a two-digit year in a numeric form, applying the year window.
-QDate tryTwoDigitYear(const QString& text)
+// True when the locale writes the day before the month in its short form.
+bool localeDayFirst()
 {
-    static const QRegularExpression re(QStringLiteral("^(\\d{1,2})([/.-])(\\d{1,2})\\2(\\d{2})$"));
+    const QString fmt = QLocale().dateFormat(QLocale::ShortFormat);
+    return fmt.indexOf(QLatin1Char('d')) < fmt.indexOf(QLatin1Char('M'));
+}
+
+// Reads a numeric date of day and month in the locale's own order, with or without leading
+// zeros, with a two-digit year (window 00-29 -> 2000s) or a four-digit one. Qt's own parser
+// wants exactly two digits for "dd" and "MM", so "7/1/1980" would otherwise fall through to a
+// month-first reading in a day-first locale.
+QDate tryLocaleNumeric(const QString& text)
+{
+    static const QRegularExpression re(
+        QStringLiteral("^(\\d{1,2})\\s*([/.-])\\s*(\\d{1,2})\\s*\\2\\s*(\\d{4}|\\d{2})\\.?$"));
     const auto m = re.match(text);
     if (!m.hasMatch())
         return {};
-    int a = m.captured(1).toInt();
-    int b = m.captured(3).toInt();
+    const int a = m.captured(1).toInt();
+    const int b = m.captured(3).toInt();
     int y = m.captured(4).toInt();
-    y += y < 30 ? 2000 : 1900;
-    // The locale decides whether the day or the month comes first.
-    const QString fmt = QLocale().dateFormat(QLocale::ShortFormat);
-    const bool dayFirst = fmt.indexOf(QLatin1Char('d')) < fmt.indexOf(QLatin1Char('M'));
-    return dayFirst ? QDate(y, b, a) : QDate(y, a, b);
+    if (m.captured(4).size() == 2)
+        y += y < 30 ? 2000 : 1900;
+    return localeDayFirst() ? QDate(y, b, a) : QDate(y, a, b);
+}
+
+// The locale's long form without its weekday ("dddd, d. MMMM yyyy" -> "d. MMMM yyyy"), the way
+// dates are usually typed.
+QString longFormWithoutWeekday(const QLocale& loc)
+{
+    QString f = loc.dateFormat(QLocale::LongFormat);
+    static const QRegularExpression weekday(QStringLiteral("d{4}[,.]?\\s*"));
+    f.remove(weekday);
+    return f.trimmed();
 }
 
 } // namespace
@@ -64,22 +83,33 @@ std::optional<QDate> parseDate(const QString& text)
     if (t.isEmpty())
         return std::nullopt;
     const QLocale loc;
-    const QString formats[] = {
-        QStringLiteral("yyyy-MM-dd"),        fourDigitYear(loc.dateFormat(QLocale::ShortFormat)),
-        loc.dateFormat(QLocale::LongFormat), QStringLiteral("d-MMM-yyyy"),
-        QStringLiteral("M/d/yyyy"),          QStringLiteral("d.M.yyyy"),
-        QStringLiteral("MMMM d, yyyy"),      QStringLiteral("MMMM d yyyy"),
-        QStringLiteral("d MMMM yyyy"),       QStringLiteral("d MMM yyyy"),
-        QStringLiteral("MMM d, yyyy"),       QStringLiteral("yyyy/M/d"),
+    if (const QDate iso = tryFormat(t, QStringLiteral("yyyy-MM-dd")); iso.isValid())
+        return iso;
+    // Day and month as the locale orders them come before any fixed numeric form: a numeric
+    // text that fits the locale's order is never read the other way round.
+    if (const QDate numeric = tryLocaleNumeric(t); numeric.isValid())
+        return numeric;
+    QStringList formats = {
+        fourDigitYear(loc.dateFormat(QLocale::ShortFormat)),
+        loc.dateFormat(QLocale::LongFormat),
+        longFormWithoutWeekday(loc),
+        QStringLiteral("d-MMM-yyyy"),
+        QStringLiteral("d.M.yyyy"),
+        QStringLiteral("MMMM d, yyyy"),
+        QStringLiteral("MMMM d yyyy"),
+        QStringLiteral("d MMMM yyyy"),
+        QStringLiteral("d MMM yyyy"),
+        QStringLiteral("MMM d, yyyy"),
+        QStringLiteral("yyyy/M/d"),
     };
+    // The month-first numeric form only where the locale itself writes the month first.
+    if (!localeDayFirst())
+        formats.insert(4, QStringLiteral("M/d/yyyy"));
     for (const QString& f : formats) {
         const QDate d = tryFormat(t, f);
         if (d.isValid())
             return d;
     }
-    const QDate d = tryTwoDigitYear(t);
-    if (d.isValid())
-        return d;
     return std::nullopt;
 }
 

@@ -11,8 +11,11 @@
 namespace platform
 {
 
-// The date a text stands for: the short, medium and long forms of the locale, ISO "yyyy-MM-dd",
-// "M/d/yyyy", "d.M.yyyy", "MMMM d, yyyy", each optionally followed by a blank and a time of day.
+// The date a text stands for: ISO "yyyy-MM-dd"; numeric day and month in the locale's own order,
+// padded or not, with a two- or four-digit year; the short, medium and long forms of the locale
+// (the long one also without its weekday); "d.M.yyyy", "MMMM d, yyyy" and a few more word forms;
+// "M/d/yyyy" only where the locale writes the month first. Each may be followed by a blank and
+// a time of day.
 std::optional<QDate> parseDate(const QString& text);
 bool isDate(const QString& text);
 // The date of a text; throws VbError(ErrTypeMismatch) when it is not a date.

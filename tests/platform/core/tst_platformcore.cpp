@@ -25,6 +25,8 @@ private slots:
 
     void dateForms_data();
     void dateForms();
+    void datesInTheLocalesOrder_data();
+    void datesInTheLocalesOrder();
     void shortDateRoundTrip_data();
     void shortDateRoundTrip();
     void calendarSteps();
@@ -137,6 +139,70 @@ void tst_PlatformCore::dateForms()
     QCOMPARE(d.has_value(), expected.isValid());
     if (d)
         QCOMPARE(*d, expected);
+}
+
+void tst_PlatformCore::datesInTheLocalesOrder_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QDate>("expected");
+    const QDate jan7(1980, 1, 7);
+    const QDate feb4(1980, 2, 4);
+    QTest::newRow("en_US unpadded") << "en_US"
+                                    << "1/7/1980" << jan7;
+    QTest::newRow("en_US padded") << "en_US"
+                                  << "01/07/1980" << jan7;
+    QTest::newRow("en_US two-digit year") << "en_US"
+                                          << "2/4/80" << feb4;
+    QTest::newRow("en_GB unpadded") << "en_GB"
+                                    << "7/1/1980" << jan7;
+    QTest::newRow("en_GB across Li Chun") << "en_GB"
+                                          << "4/2/1980" << feb4;
+    QTest::newRow("en_GB padded") << "en_GB"
+                                  << "07/01/1980" << jan7;
+    QTest::newRow("en_GB two-digit year") << "en_GB"
+                                          << "7/1/80" << jan7;
+    QTest::newRow("en_GB no 13th month") << "en_GB"
+                                         << "1/13/1980" << QDate();
+    QTest::newRow("fr_FR unpadded") << "fr_FR"
+                                    << "7/1/1980" << jan7;
+    QTest::newRow("fr_FR padded") << "fr_FR"
+                                  << "07/01/1980" << jan7;
+    QTest::newRow("fr_FR two-digit year") << "fr_FR"
+                                          << "04/02/80" << feb4;
+    QTest::newRow("de_DE unpadded") << "de_DE"
+                                    << "7.1.1980" << jan7;
+    QTest::newRow("de_DE padded") << "de_DE"
+                                  << "07.01.1980" << jan7;
+    QTest::newRow("de_DE two-digit year") << "de_DE"
+                                          << "07.01.80" << jan7;
+    QTest::newRow("de_DE long without weekday") << "de_DE"
+                                                << "7. Januar 1980" << jan7;
+    QTest::newRow("de_DE iso") << "de_DE"
+                               << "1980-01-07" << jan7;
+}
+
+// Every form the locale writes, padded or not, reads back in the locale's own order of day and
+// month; the month-first reading is no fallback in a day-first locale.
+void tst_PlatformCore::datesInTheLocalesOrder()
+{
+    QFETCH(QString, locale);
+    QFETCH(QString, text);
+    QFETCH(QDate, expected);
+    QLocale::setDefault(QLocale(locale));
+    const auto d = parseDate(text);
+    const QLocale loc;
+    const QDate jan7(1980, 1, 7);
+    // What the locale itself writes reads back.
+    const QStringList written = {loc.toString(jan7, QLocale::ShortFormat),
+                                 loc.toString(jan7, QLocale::LongFormat), shortDate(jan7),
+                                 mediumDate(jan7)};
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    QCOMPARE(d.value_or(QDate()), expected);
+    QLocale::setDefault(QLocale(locale));
+    for (const QString& s : written)
+        QVERIFY2(parseDate(s).value_or(QDate()) == jan7, qPrintable(s));
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
 }
 
 void tst_PlatformCore::shortDateRoundTrip_data()
