@@ -1,6 +1,7 @@
 #include "frmRoom.h"
 
 #include "BusyPointer.h"
+#include "compass/ui/frmRoomDirection.h"
 #include "foundation/Global.h"
 #include "foundation/ModuleState.h"
 #include "foundation/modRooms.h"
@@ -722,7 +723,10 @@ void frmRoom::mnuFileSaveAs_Click()
 
 void frmRoom::cmdCompass_Click()
 {
+    // The stored name and id: for a new room not yet saved, "" and 0, and the view shows no
+    // room.
     IgnoreErrors([&] {
-        // The compass view of the stored room comes with the compass dialogs.
+        const cRoom& room = Ref(oRoom);
+        frmRoomDirection::ShowDirection(room.DESCRIPTION, room.RoomID);
     });
 }
