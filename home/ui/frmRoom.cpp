@@ -1,10 +1,10 @@
 #include "frmRoom.h"
 
-#include "BusyPointer.h"
 #include "compass/ui/frmRoomDirection.h"
 #include "foundation/Global.h"
 #include "foundation/ModuleState.h"
 #include "foundation/modRooms.h"
+#include "foundation/ui/BusyPointer.h"
 #include "foundation/ui/FormSettings.h"
 #include "foundation/ui/ReportOutput.h"
 #include "home/RoomSizes.h"
