@@ -159,6 +159,9 @@ bool cProfile::InsertProfile()
 {
     return Guarded(QStringLiteral("cProfile.Insert Profile"), false, [&] {
         cXMLHandler& x = Ref(oXMLProfiles);
+        if (!cXMLHandler::CheckStorableTexts({PROFILENAME, BIRTHDATE, GENDER},
+                                             QStringLiteral("Insert Profile")))
+            return false;
         freshProfiles(x);
         // No id when the largest could not be read (the store has said why): writing id 0 would
         // give the file a row that no later insert can tell apart.
@@ -184,6 +187,9 @@ bool cProfile::UpdateProfile()
 {
     return Guarded(QStringLiteral("cProfile.Update Profile"), false, [&] {
         cXMLHandler& x = Ref(oXMLProfiles);
+        if (!cXMLHandler::CheckStorableTexts({PROFILENAME, BIRTHDATE, GENDER},
+                                             QStringLiteral("Update Profile")))
+            return false;
         freshProfiles(x);
         if (!findProfile(x)) {
             platform::MsgBox(QStringLiteral("This profile is no longer in the file; it may have "
