@@ -24,6 +24,17 @@ QString shownBirthDate(const QString& stored)
     return date ? platform::shortDate(*date) : stored;
 }
 
+// A birth date as it is stored: the record form's date-time "yyyy-MM-ddT00:00:00", which reads
+// the same under every locale (a short form such as "07/01/1980" swaps day and month when the
+// folder is read under another locale); a text that is not a date is stored as it stands.
+QString storedBirthDate(const QString& birthDate)
+{
+    const auto date =
+        platform::parseDate(QString(birthDate).replace(QLatin1Char('T'), QLatin1Char(' ')));
+    return date ? date->toString(QStringLiteral("yyyy-MM-dd")) + QStringLiteral("T00:00:00")
+                : birthDate;
+}
+
 // The gender whose personal directions apply: the KUA numbers and the directions must follow
 // the same rule.
 QString directionGender(const QString& gender)
@@ -130,7 +141,7 @@ void cProfile::CreateProfile()
 void cProfile::writeFields(cXMLHandler& x) const
 {
     x.SetAttribute(QStringLiteral("PROFILENAME"), PROFILENAME);
-    x.SetAttribute(QStringLiteral("BIRTHDATE"), BIRTHDATE);
+    x.SetAttribute(QStringLiteral("BIRTHDATE"), storedBirthDate(BIRTHDATE));
     x.SetAttribute(QStringLiteral("ADJBIRTHYEAR"), ADJBIRTHYEAR);
     x.SetAttribute(QStringLiteral("GENDER"), GENDER);
     x.SetAttribute(QStringLiteral("KUANUMBER"), KUANUMBER);

@@ -43,7 +43,10 @@ public:
     std::unique_ptr<cXMLHandler> oXMLProfiles;
     qint32 PROFILEID = 0; // 0 until a stored profile is loaded
     QString PROFILENAME;
-    QString BIRTHDATE; // a text that may be a date: after GetProfile the short date form
+    // A text that may be a date: after GetProfile the short date form. Insert and Update store
+    // a date as "yyyy-MM-ddT00:00:00", which reads the same under every locale; stored short
+    // forms of earlier versions are still read.
+    QString BIRTHDATE;
     qint32 ADJBIRTHYEAR = 0;
     QString GENDER; // "M" or "F"
     qint32 KUANUMBER = 0;

@@ -175,8 +175,8 @@ private slots:
 
         f.type(QStringLiteral("txt9Ki"), QStringLiteral("4"));
         f.click(QStringLiteral("cmdSaveProfile"));
-        QCOMPARE(f.storedProfiles(),
-                 QStringList({u"1|Alice|3/15/1984|1984|F|4"_s, u"2|Bob|5/10/1970|1970|M|3"_s}));
+        QCOMPARE(f.storedProfiles(), QStringList({u"1|Alice|1984-03-15T00:00:00|1984|F|4"_s,
+                                                  u"2|Bob|5/10/1970|1970|M|3"_s}));
         QCOMPARE(f.boxes().count(), 0);
     }
 

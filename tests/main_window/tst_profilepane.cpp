@@ -99,7 +99,8 @@ private slots:
 
         f.click(QStringLiteral("cmdSaveProfile"));
         QCOMPARE(f.boxes().count(), 0);
-        QCOMPARE(f.storedProfiles(), QStringList({u"1|Tom & Jerry|5/10/1970|1970|M|3"_s}));
+        QCOMPARE(f.storedProfiles(),
+                 QStringList({u"1|Tom & Jerry|1970-05-10T00:00:00|1970|M|3"_s}));
         QCOMPARE(f.setting(QStringLiteral("LastProfile")), QStringLiteral("1"));
         QCOMPARE(f.pickerEntries(), QStringList({u"Tom & Jerry=1"_s}));
         QCOMPARE(v->profilePane().ProfileEditMode(), QStringLiteral("UPDATE"));
@@ -265,9 +266,9 @@ private slots:
         QCOMPARE(f.text(QStringLiteral("txt9Ki")), QStringLiteral("4"));
         f.trigger(QStringLiteral("mnuProfilesSave"));
         QCOMPARE(f.boxes().count(), 0);
-        QCOMPARE(f.storedProfiles(),
-                 QStringList({u"1|Alice|3/15/1984|1984|F|8"_s, u"2|Robert|2/3/1970|1969|M|4"_s,
-                              u"3|Carol|1/20/1985|1984|F|8"_s}));
+        QCOMPARE(f.storedProfiles(), QStringList({u"1|Alice|3/15/1984|1984|F|8"_s,
+                                                  u"2|Robert|1970-02-03T00:00:00|1969|M|4"_s,
+                                                  u"3|Carol|1/20/1985|1984|F|8"_s}));
         QCOMPARE(f.pickerEntries(), QStringList({u"Alice=1"_s, u"Robert=2"_s, u"Carol=3"_s}));
         QCOMPARE(f.text(QStringLiteral("cboProfileName")), QStringLiteral("Robert"));
         QCOMPARE(f.status(QStringLiteral("Profile")), QStringLiteral("Robert"));
@@ -462,7 +463,8 @@ private slots:
         QVERIFY(!f.enabled(QStringLiteral("cmdSaveProfile")));
         QVERIFY(!CurrentProfile->IsDirty);
         if (answer == vbYes) {
-            QCOMPARE(f.storedProfiles().at(1), QStringLiteral("2|Bob|5/10/1970|1970|M|7"));
+            QCOMPARE(f.storedProfiles().at(1),
+                     QStringLiteral("2|Bob|1970-05-10T00:00:00|1970|M|7"));
             QCOMPARE(f.text(QStringLiteral("txt9Ki")), QStringLiteral("7"));
         } else {
             QCOMPARE(f.storedProfiles(), before);
@@ -502,9 +504,9 @@ private slots:
         QCOMPARE(f.boxes().last().title, QStringLiteral("New Profile"));
         QCOMPARE(f.boxes().last().style, 36);
         QCOMPARE(f.boxes().last().text, kSaveQuestion);
-        QCOMPARE(f.storedProfiles().at(0), answer == vbYes
-                                               ? QStringLiteral("1|Alice|3/16/1984|1984|F|8")
-                                               : QStringLiteral("1|Alice|3/15/1984|1984|F|8"));
+        QCOMPARE(f.storedProfiles().at(0),
+                 answer == vbYes ? QStringLiteral("1|Alice|1984-03-16T00:00:00|1984|F|8")
+                                 : QStringLiteral("1|Alice|3/15/1984|1984|F|8"));
         QCOMPARE(v->profilePane().ProfileEditMode(), QStringLiteral("INSERT"));
         QVERIFY(f.shown(QStringLiteral("txtProfileName")));
         QCOMPARE(f.text(QStringLiteral("txtBirthDate")), QString());
@@ -525,7 +527,7 @@ private slots:
         f.click(QStringLiteral("cmdSaveProfile"));
         QCOMPARE(f.storedProfiles().size(), 4);
         QCOMPARE(f.storedProfiles().at(0), QStringLiteral("1|Alice|3/15/1984|1984|F|8"));
-        QCOMPARE(f.storedProfiles().at(3), QStringLiteral("4|Dan|2/4/2009|2009|M|9"));
+        QCOMPARE(f.storedProfiles().at(3), QStringLiteral("4|Dan|2009-02-04T00:00:00|2009|M|9"));
         QCOMPARE(f.text(QStringLiteral("cboProfileName")), QStringLiteral("Dan"));
         QCOMPARE(f.setting(QStringLiteral("LastProfile")), QStringLiteral("4"));
     }
@@ -591,7 +593,7 @@ private slots:
         // 1984: a man's KUA number is 7, a woman's 8.
         const QString kua = saved == QLatin1String("F") ? u"8"_s : u"7"_s;
         QCOMPARE(f.storedProfiles(),
-                 QStringList({u"1|Pat|3/15/1984|1984|"_s + saved + u"|"_s + kua}));
+                 QStringList({u"1|Pat|1984-03-15T00:00:00|1984|"_s + saved + u"|"_s + kua}));
         QCOMPARE(CurrentProfile->oPersonalDirection->GENDER, saved);
     }
 

@@ -299,6 +299,37 @@ private slots:
         QCOMPARE(boxes.count(), 0);
     }
 
+    // The stored birth date reads the same under every locale: saved under en_GB, read under
+    // en_US it is still 7 January, and the next save keeps the year and the KUA number.
+    void birthDateSurvivesAChangeOfLocale()
+    {
+        TestEnvironment env;
+        ScriptedBoxes boxes;
+        QLocale::setDefault(QLocale(s("en_GB")));
+        {
+            cProfile p;
+            QString error;
+            QVERIFY(p.CalculateKUA(error, s("07/01/1980"), s("F")));
+            QCOMPARE(p.ADJBIRTHYEAR, 1979);
+            p.PROFILENAME = s("Ann");
+            QVERIFY(p.InsertProfile());
+            QCOMPARE(p.BIRTHDATE, s("07/01/1980"));
+        }
+        QCOMPARE(storedRows(env.file(s("Profiles.xml"))).at(0).values.at(2),
+                 s("1980-01-07T00:00:00"));
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        cProfile p;
+        QVERIFY(p.GetProfile(s("1")));
+        QCOMPARE(p.BIRTHDATE, s("1/7/1980"));
+        QString error;
+        QVERIFY(p.CalculateKUA(error, p.BIRTHDATE, p.GENDER));
+        QCOMPARE(p.ADJBIRTHYEAR, 1979);
+        QVERIFY(p.UpdateProfile());
+        QCOMPARE(storedRows(env.file(s("Profiles.xml"))).at(0).values.at(2),
+                 s("1980-01-07T00:00:00"));
+        QCOMPARE(boxes.count(), 0);
+    }
+
     void roundTripThroughProfiles()
     {
         TestEnvironment env;
@@ -326,10 +357,11 @@ private slots:
         QCOMPARE(columns, 6);
         QCOMPARE(rows.size(), 2);
         QCOMPARE(rows[0].names, kProfileColumns);
-        QCOMPARE(rows[0].values, (QStringList{s("1"), s("Ann & \"Bo\" <Lee>"), s("2/5/1980"),
-                                              s("1980"), s("F"), s("4")}));
-        QCOMPARE(rows[1].values,
-                 (QStringList{s("2"), s("Carl"), s("6/1/2013"), s("2013"), s("M"), s("5")}));
+        QCOMPARE(rows[0].values,
+                 (QStringList{s("1"), s("Ann & \"Bo\" <Lee>"), s("1980-02-05T00:00:00"), s("1980"),
+                              s("F"), s("4")}));
+        QCOMPARE(rows[1].values, (QStringList{s("2"), s("Carl"), s("2013-06-01T00:00:00"),
+                                              s("2013"), s("M"), s("5")}));
 
         // A new object reads the stored profile back with its details.
         cProfile q;
@@ -357,8 +389,8 @@ private slots:
         QCOMPARE(q.oPersonalDirection->GENDER, s("M"));
         rows = storedRows(env.file(s("Profiles.xml")));
         QCOMPARE(rows.size(), 2);
-        QCOMPARE(rows[0].values,
-                 (QStringList{s("1"), s("Ann Lee"), s("2/5/1980"), s("1980"), s("M"), s("7")}));
+        QCOMPARE(rows[0].values, (QStringList{s("1"), s("Ann Lee"), s("1980-02-05T00:00:00"),
+                                              s("1980"), s("M"), s("7")}));
         QCOMPARE(rows[1].values[1], s("Carl"));
 
         cProfile r;
