@@ -2,6 +2,7 @@
 // bar, the menus, the status bar, and closing.
 
 #include "MainWindowFixture.h"
+#include "ModalWindow.h"
 
 #include "foundation/ModuleState.h"
 #include "foundation/RegistryKeys.h"
@@ -334,21 +335,12 @@ private slots:
         f.start();
         QString opened;
         bool modal = false;
-        QTimer poll;
-        poll.setInterval(10);
-        QDeadlineTimer deadline(10000);
-        connect(&poll, &QTimer::timeout, this, [&] {
-            if (QWidget* m = QApplication::activeModalWidget()) {
-                poll.stop();
-                opened = m->objectName();
-                modal = m->isModal();
-                m->close();
-            } else if (deadline.hasExpired()) {
-                poll.stop();
-            }
-        });
-        poll.start();
-        f.trigger(entry);
+        RunWithModal([&] { f.trigger(entry); },
+                     [&](QWidget* m) {
+                         opened = m->objectName();
+                         modal = m->isModal();
+                         m->close();
+                     });
         QCOMPARE(opened, window);
         QVERIFY(modal);
         QVERIFY(!QApplication::activeModalWidget());
