@@ -48,25 +48,6 @@ void write(VSPrinter& vp, const roomtexts::Row& row)
     vp.Write(roomtexts::Join(row));
 }
 
-// The first of the person's directions in the order Success, Health, Romance, Development,
-// Bad Luck, Obstacle, Illness, Destruction that equals the sector: 0 to 7, or -1 for none.
-// A person without loaded directions has none.
-int firstPersonalDirection(qint32 sector)
-{
-    const cPersonalDirection* pd =
-        CurrentProfile ? CurrentProfile->oPersonalDirection.get() : nullptr;
-    if (!pd)
-        return -1;
-    const qint32 ids[] = {pd->SUCCESSDIRECTIONID, pd->HEALTHDIRECTIONID,
-                          pd->ROMANCEDIRECTIONID, pd->DEVELOPMENTDIRECTIONID,
-                          pd->BADLUCKDIRECTIONID, pd->OBSTACLEDIRECTIONID,
-                          pd->ILLNESSDIRECTIONID, pd->DESTRUCTIONDIRECTIONID};
-    for (int i = 0; i < 8; ++i)
-        if (ids[i] == sector)
-            return i;
-    return -1;
-}
-
 void shortRoom(Run& run, const QString& label, const roomtexts::ShortRoomTexts& texts,
                qint32 roomId, VSPrinter& vp)
 {
@@ -85,6 +66,33 @@ void shortRoom(Run& run, const QString& label, const roomtexts::ShortRoomTexts& 
 }
 
 } // namespace
+
+int firstPersonalDirection(qint32 sector, int count)
+{
+    const cPersonalDirection* pd =
+        CurrentProfile ? CurrentProfile->oPersonalDirection.get() : nullptr;
+    if (!pd)
+        return -1;
+    const qint32 ids[] = {pd->SUCCESSDIRECTIONID, pd->HEALTHDIRECTIONID,
+                          pd->ROMANCEDIRECTIONID, pd->DEVELOPMENTDIRECTIONID,
+                          pd->BADLUCKDIRECTIONID, pd->OBSTACLEDIRECTIONID,
+                          pd->ILLNESSDIRECTIONID, pd->DESTRUCTIONDIRECTIONID};
+    for (int i = 0; i < std::min(count, 8); ++i)
+        if (ids[i] == sector)
+            return i;
+    return -1;
+}
+
+roomtexts::Names personNames()
+{
+    const cPersonalDirection* pd =
+        CurrentProfile ? CurrentProfile->oPersonalDirection.get() : nullptr;
+    if (!pd)
+        return {};
+    return {pd->SUCCESSDIRECTION,     pd->HEALTHDIRECTION,     pd->ROMANCEDIRECTION,
+            pd->DEVELOPMENTDIRECTION, pd->BADLUCKDIRECTION,    pd->OBSTACLEDIRECTION,
+            pd->ILLNESSDIRECTION,     pd->DESTRUCTIONDIRECTION};
+}
 
 Run::Run() = default;
 Run::~Run() = default;
@@ -156,6 +164,27 @@ void drawChart(Run& run, VSPrinter& vp, qint32 X, qint32 Y, qint32 direction)
 void analyzeType(Run& run, qint32 roomTypeId, qint32 roomId, VSPrinter& vp)
 {
     switch (roomTypeId) {
+    case 1:
+    case 2:
+        bedroom(run, roomId, vp);
+        break;
+    case 3:
+    case 11:
+        bathroom(run, roomId, vp);
+        break;
+    case 4:
+    case 12:
+        familyRoom(run, roomId, vp);
+        break;
+    case 5:
+        diningRoom(run, roomId, vp);
+        break;
+    case 6:
+        kitchen(run, roomId, vp);
+        break;
+    case 7:
+        homeOffice(run, roomId, vp);
+        break;
     case 8:
     case 9:
         hallWay(run, roomId, vp);
@@ -240,6 +269,42 @@ void AnalyzeEntranceWay(const qint32& RoomID, VSPrinter& vp)
 {
     roomreport::Run run;
     roomreport::entranceWay(run, RoomID, vp);
+}
+
+void AnalyzeBedroom(const qint32& RoomID, VSPrinter& vp)
+{
+    roomreport::Run run;
+    roomreport::bedroom(run, RoomID, vp);
+}
+
+void AnalyzeFamilyRoom(const qint32& RoomID, VSPrinter& vp)
+{
+    roomreport::Run run;
+    roomreport::familyRoom(run, RoomID, vp);
+}
+
+void AnalyzeBathroom(const qint32& RoomID, VSPrinter& vp)
+{
+    roomreport::Run run;
+    roomreport::bathroom(run, RoomID, vp);
+}
+
+void AnalyzeDiningRoom(const qint32& RoomID, VSPrinter& vp)
+{
+    roomreport::Run run;
+    roomreport::diningRoom(run, RoomID, vp);
+}
+
+void AnalyzeKitchen(const qint32& RoomID, VSPrinter& vp)
+{
+    roomreport::Run run;
+    roomreport::kitchen(run, RoomID, vp);
+}
+
+void AnalyzeHomeOffice(const qint32& RoomID, VSPrinter& vp)
+{
+    roomreport::Run run;
+    roomreport::homeOffice(run, RoomID, vp);
 }
 
 // ---- Entry points ----------------------------------------------------------------------------

@@ -3,6 +3,7 @@
 // loaded at the first room asked for) and the chart colours of the directions. A report of a
 // whole home thus reads Rooms.xml once instead of once per room; the output is the same.
 
+#include "home/RoomTexts.h"
 #include "home/cRoom.h"
 
 #include <QtGlobal>
@@ -58,6 +59,13 @@ void bathroom(Run& run, qint32 roomId, VSPrinter& vp);
 void diningRoom(Run& run, qint32 roomId, VSPrinter& vp);
 void kitchen(Run& run, qint32 roomId, VSPrinter& vp);
 void homeOffice(Run& run, qint32 roomId, VSPrinter& vp);
+
+// The first of the current person's directions, in the order Success, Health, Romance,
+// Development, Bad Luck, Obstacle, Illness, Destruction (only the first `count` of them), whose
+// number equals the sector: 0 to 7, or -1 for none. A person without directions has none.
+int firstPersonalDirection(qint32 sector, int count = 8);
+// The names of the current person's eight directions ("" each without a person).
+roomtexts::Names personNames();
 
 // The page positions every analyser uses.
 inline constexpr qint32 kChartX = 3500;

@@ -36,6 +36,17 @@ extern const std::array<const char*, 9> kDirectionOpening;
 // The low-ceiling paragraph of the family room, bathroom, dining room and home office.
 extern const Row kSharedLowCeiling;
 
+// Fragments that rows of several analysers share (defined in RoomTextsShort.cpp). They are
+// arrays, so the tables of the other files may take their addresses during start-up.
+extern const char kCarpetYin[];        // the first text of the bedroom and family room carpet rows
+extern const char kCarpetStagnation[]; // their second text
+extern const char kWoodCozy[];         // the first text of the bedroom and family room wood rows
+extern const char kWoodMoreYang[];     // their second text
+extern const char kWoodTree[];         // the first text of the other wood rows
+extern const char kTileDepends[];      // the first text of every tile row
+extern const char kCenterEmpty[];      // the last text of most centre rows
+extern const char kNorthMeditation[];  // the dining room's and home office's North rows
+
 // ---- Hall way, closet, gym -------------------------------------------------------------------
 
 struct ShortRoomTexts {
@@ -64,9 +75,10 @@ struct PersonalRoomTexts {
     std::array<Row, 9> direction;
     // By flooring 1 carpet, 2 wood, 3 stone, 4 tile.
     std::array<Row, 4> flooring;
-    Row beams;      // empty: the analyser writes no beams paragraph
-    Row lowCeiling; // empty: no low-ceiling paragraph
-    Row always;     // written after the entrance whatever the flags (the kitchen's stove and sink)
+    const Row* beams = nullptr;      // null: the analyser writes no beams paragraph
+    const Row* lowCeiling = nullptr; // null: no low-ceiling paragraph
+    const Row* always =
+        nullptr; // after the entrance whatever the flags (the kitchen's stove and sink)
 };
 extern const PersonalRoomTexts kBedroom;
 extern const PersonalRoomTexts kFamilyRoom;

@@ -63,6 +63,26 @@ const Row kSharedLowCeiling = {
     "and light fixtures that project light upwards.",
 };
 
+const char kCarpetYin[] =
+    "Carpet will tend to increase the yin value of the room, making it cozier and more relaxed. ";
+const char kCarpetStagnation[] = "However, it may slow the chi in the room to the point of "
+                                 "stagnation. ";
+const char kWoodCozy[] =
+    "Wood floors will tend to increase the yin value of the room, making it cozier and more "
+    "relaxed. ";
+const char kWoodMoreYang[] =
+    "However, it is more yang than a carpeted room.  A few rugs will add warmth where you sit or "
+    "rest, while the open boards keep the chi circulating freely.";
+const char kWoodTree[] = "Wood floors will tend to increase the yin value of the room, bringing "
+                         "more Tree Element energy in. ";
+const char kTileDepends[] =
+    "The effect of tile on the room depends on the type of tile.  Glazed or polished tiles are "
+    "hard and shiny, reflect light and speed up the chi, raising the yang ";
+const char kCenterEmpty[] =
+    "Ideally, the center of your home should be kept as empty and free of clutter as possible.";
+const char kNorthMeditation[] =
+    "The Water Element energy of the North is best for solitary reflection and meditation ";
+
 // ---- Hall way, closet, gym -------------------------------------------------------------------
 
 const ShortRoomTexts kHallWay = {

@@ -42,6 +42,10 @@ EditableItemDataComboBox::EditableItemDataComboBox(QWidget* parent) : ItemDataCo
     // completed into another entry's name.
     setInsertPolicy(QComboBox::NoInsert);
     setCompleter(nullptr);
+    // The width follows the layout, not the longest name: measuring every entry of a long list
+    // before the first show would hold up the window.
+    setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    setMinimumContentsLength(16);
     // Leaving the field or pressing Enter would select an entry whose name equals the text, as if
     // picked, and load that record over the edits on screen. Only a pick from the list picks.
     disconnect(lineEdit(), &QLineEdit::editingFinished, this, nullptr);

@@ -8,9 +8,14 @@
 #include <cstring>
 #include <pugixml.hpp>
 
+// Tests in folders below this one name this folder's fixtures.
+#ifndef FS_HOME_FIXTURE_DIR
+#define FS_HOME_FIXTURE_DIR FS_TEST_DIR "/fixtures/"
+#endif
+
 QByteArray fixture(const QString& name)
 {
-    QFile f(QStringLiteral(FS_TEST_DIR "/fixtures/") + name);
+    QFile f(QStringLiteral(FS_HOME_FIXTURE_DIR) + name);
     if (!f.open(QIODevice::ReadOnly))
         qFatal("missing fixture %s", qPrintable(name));
     return f.readAll();
