@@ -10,12 +10,14 @@
 #include "foundation/Global.h"
 #include "foundation/ModuleState.h"
 #include "foundation/modRooms.h"
+#include "platform/Paths.h"
 #include "platform/report/VSPrinter.h"
 #include "profile/FengShui.h"
 #include "profile/ReportCompass.h"
 #include "profile/cPersonalDirection.h"
 #include "profile/cProfile.h"
 
+#include <QFileInfo>
 #include <algorithm>
 
 namespace roomreport
@@ -101,9 +103,15 @@ std::optional<RoomFacts> Run::room(qint32 roomId)
 {
     if (!m_rooms) {
         m_rooms = std::make_unique<cRoom>();
-        m_rooms->LoadRooms();
+        // A rooms file that cannot be read holds no saved rooms: the pages keep their headers.
+        // Its failure was told where it happened (the failed save of the room editor), so
+        // the report adds no box of its own for every room.
+        const QFileInfo file(platform::dataFolder() + QStringLiteral("Rooms.xml"));
+        m_roomsReadable = file.isFile() && file.isReadable();
+        if (m_roomsReadable)
+            m_rooms->LoadRooms();
     }
-    if (!m_rooms->GetRoom(roomId))
+    if (!m_roomsReadable || !m_rooms->GetRoom(roomId))
         return std::nullopt;
     const cRoom& r = *m_rooms;
     return RoomFacts{r.RoomID,      r.ROOMTYPEID,      r.FLOORTYPEID,  r.RelativeDirection,

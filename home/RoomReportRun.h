@@ -35,14 +35,15 @@ public:
     Run(const Run&) = delete;
     Run& operator=(const Run&) = delete;
 
-    // The saved row of the room; nullopt when it is not in Rooms.xml (or unreadable, after the
-    // error report of cRoom::GetRoom).
+    // The saved row of the room; nullopt when it is not in Rooms.xml, when that file cannot be
+    // read (no box), or when the row is unreadable (after the error report of cRoom::GetRoom).
     std::optional<RoomFacts> room(qint32 roomId);
     // GetDirectionColor(direction, shade), asked of the colour file once per run.
     qint32 directionColor(qint32 direction, qint32 shade);
 
 private:
     std::unique_ptr<cRoom> m_rooms;
+    bool m_roomsReadable = false;
     std::array<std::array<std::optional<qint32>, 4>, 10> m_colors{};
 };
 

@@ -66,7 +66,10 @@ void frmView::buildFrame()
     profileCommands.needProfile = {mnuAdviceMoving, mnuAdviceNineKi, mnuAdviceRenovations,
                                    mnuAdviceProfile};
     vsMainProfile = new ProfilePane(*this, profileCommands, m_panes);
-    vsMainLocation = new LocationPane(*this, m_panes);
+    LocationPane::Commands locationCommands;
+    locationCommands.mnuLocations = mnuLocations;
+    locationCommands.mnuAdviceRooms = mnuAdviceRooms;
+    vsMainLocation = new LocationPane(*this, locationCommands, m_panes);
     m_panes->addWidget(vsMainProfile);
     m_panes->addWidget(vsMainLocation);
     setCentralWidget(m_panes);

@@ -104,6 +104,7 @@ private slots:
     void emptyHomeAndFailedQuery();
     void documentEndedAfterAFailure();
     void roomNotSaved();
+    void unreadableRoomsFile();
 };
 
 void tst_RoomReport::shortRooms_data()
@@ -363,6 +364,24 @@ void tst_RoomReport::roomNotSaved()
     QVERIFY(vp.document().pages.at(0).items.isEmpty());
     QCOMPARE(vp.BackColor(), 14676703);
     QCOMPARE(boxes.count(), 0);
+}
+
+void tst_RoomReport::unreadableRoomsFile()
+{
+    TestEnvironment env;
+    ScriptedBoxes boxes;
+    RoomSpec hall;
+    writeRooms(env, {hall});
+    cRoom room;
+    room.LoadRooms();
+    QVERIFY(room.GetRoom(hall.id));
+    blockFile(env, QStringLiteral("Rooms.xml"));
+    VSPrinter vp;
+    room.AnalyzeRoom(vp);
+    QCOMPARE(boxes.count(), 0);
+    QVERIFY(!vp.IsDocOpen());
+    QCOMPARE(itemText(*vp.document().pages.at(0).header), hall.name);
+    QVERIFY(vp.document().pages.at(0).items.isEmpty());
 }
 
 QTEST_MAIN(tst_RoomReport)

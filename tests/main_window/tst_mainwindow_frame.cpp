@@ -359,11 +359,13 @@ private slots:
                                 u"mnuAdviceNineKi"_s, u"mnuAdviceProfile"_s};
         for (const QString& n : gated)
             QVERIFY2(f.enabled(n), qPrintable(n));
+        // On Rooms follows the location pane, not the profile's mode.
+        const bool rooms = f.enabled(QStringLiteral("mnuAdviceRooms"));
         f.click(QStringLiteral("cmdNewProfile"));
         for (const QString& n : gated)
             QVERIFY2(!f.enabled(n), qPrintable(n));
         QVERIFY(f.enabled(QStringLiteral("mnuAdviceElement")));
-        QVERIFY(f.enabled(QStringLiteral("mnuAdviceRooms")));
+        QCOMPARE(f.enabled(QStringLiteral("mnuAdviceRooms")), rooms);
         QVERIFY(!f.enabled(QStringLiteral("mnuProfilesNew")));
         QVERIFY(!f.enabled(QStringLiteral("mnuProfilesDelete")));
         f.click(QStringLiteral("cmdDelProfile"));

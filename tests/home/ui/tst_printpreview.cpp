@@ -70,6 +70,7 @@ private slots:
     void printsTheDocumentOnShow();
     void saveAsHtmlWritesTheRoomsAsTheyAreNow();
     void saveAsHtmlCancelled();
+    void saveAsHtmlUnwritableToldOnce();
 };
 
 void TestPrintPreview::opensWithTheHomesRooms()
@@ -258,6 +259,23 @@ void TestPrintPreview::saveAsHtmlCancelled()
     });
     frmPrintPreview::PrintRoomReport();
     QVERIFY(QDir(home.env.folder()).entryList({QStringLiteral("*.html")}).isEmpty());
+}
+
+void TestPrintPreview::saveAsHtmlUnwritableToldOnce()
+{
+    CurrentHome home(roomsOfHome(2));
+    home.boxes.answerInput(home.env.file(QStringLiteral("Rooms.xml")) + QStringLiteral("/x.html"));
+    home.boxes.answer(platform::vbOK);
+    WhileShown<frmPrintPreview> step([&](frmPrintPreview& w) {
+        w.mnuFileSaveAs->trigger();
+        QVERIFY(w.vpPrintPreview->vp().ExportFile().isEmpty());
+        QCOMPARE(w.lblPageCount->text(), QStringLiteral("Page 1 of 2"));
+        w.cmdOK->click();
+    });
+    frmPrintPreview::PrintRoomReport();
+    QCOMPARE(home.boxes.count(), 2);
+    QCOMPARE(home.boxes.last().title, QStringLiteral("frmPrintPreview.mnuFileSaveAs_Click"));
+    QVERIFY(home.boxes.allAnswered());
 }
 
 QTEST_MAIN(TestPrintPreview)

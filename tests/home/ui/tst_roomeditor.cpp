@@ -4,6 +4,8 @@
 #include "RoomWindowSupport.h"
 #include "foundation/Global.h"
 #include "foundation/ModuleState.h"
+#include "foundation/RegistryKeys.h"
+#include "foundation/clsRegistry.h"
 #include "home/cLocation.h"
 #include "home/cRoom.h"
 #include "home/ui/frmRoom.h"
@@ -91,6 +93,8 @@ private slots:
     void print();
     void saveAsHtml();
     void saveAsHtmlCancelled();
+    void saveAsHtmlUnwritableToldOnce();
+    void placementIsKept();
 };
 
 void TestRoomEditor::newRoomShowsTheEmptyForm()
@@ -653,6 +657,48 @@ void TestRoomEditor::saveAsHtmlCancelled()
     QVERIFY(!frmRoom::OpenRoom(1));
     const QStringList html = QDir(home.env.folder()).entryList({QStringLiteral("*.html")});
     QVERIFY2(html.isEmpty(), qPrintable(html.join(QLatin1Char(' '))));
+}
+
+void TestRoomEditor::saveAsHtmlUnwritableToldOnce()
+{
+    CurrentHome home;
+    // A file below a file cannot be written.
+    home.boxes.answerInput(home.env.file(QStringLiteral("Rooms.xml")) + QStringLiteral("/x.html"));
+    home.boxes.answer(vbOK);
+    WhileShown<frmRoom> step([&](frmRoom& w) {
+        w.mnuFileSaveAs->trigger();
+        QVERIFY(w.vpPrint->vp().ExportFile().isEmpty());
+        // A later document is not exported again.
+        w.chkEntrance->setChecked(false);
+        w.cmdOK->click();
+        w.cmdCancel->click();
+    });
+    QVERIFY(frmRoom::OpenRoom(1));
+    QCOMPARE(home.boxes.count(), 2);
+    const ShownBox error = home.boxes.last();
+    QCOMPARE(error.title, QStringLiteral("frmRoom.mnuFileSaveAs_Click"));
+    QCOMPARE(error.style & platform::vbCritical, int(platform::vbCritical));
+    QVERIFY(home.boxes.allAnswered());
+}
+
+void TestRoomEditor::placementIsKept()
+{
+    CurrentHome home;
+    WhileShown<frmRoom> first([&](frmRoom& w) {
+        w.resize(1040, 700);
+        w.cmdCancel->click();
+    });
+    QVERIFY(!frmRoom::OpenRoom(1));
+    clsRegistry reg;
+    const QString key = AppRegistryBase() + QStringLiteral("\\frmRoom");
+    QCOMPARE(reg.GetSetting(HKEY_CURRENT_USER, key, QStringLiteral("WindowState"), QString()),
+             QStringLiteral("NORMAL"));
+    WhileShown<frmRoom> again([&](frmRoom& w) {
+        QCOMPARE(w.size(), QSize(1040, 700));
+        w.close();
+    });
+    QVERIFY(!frmRoom::OpenRoom(2));
+    QVERIFY(again.ran());
 }
 
 QTEST_MAIN(TestRoomEditor)

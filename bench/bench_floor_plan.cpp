@@ -1,0 +1,253 @@
+// Times the floor plan of the main window over a floor of 500 rooms (with the 40 rooms of the
+// floor before it outlined behind them): rebuilding the floor (FillRooms: Rooms.xml read again,
+// the room list, the boxes and the outlines), and the repaint of the plan while a box is dragged
+// (one pointer move, and one full repaint of the plan at that moment).
+//
+//   bench_floor_plan             the figures, in milliseconds (median and worst of the runs)
+//   bench_floor_plan --shots DIR a home of two floors and a few rooms, pictured at two zoom steps
+//                                into DIR (the window as it shows on screen)
+
+#include "foundation/ModuleState.h"
+#include "main_window/FloorPlanView.h"
+#include "main_window/Startup.h"
+#include "main_window/frmView.h"
+#include "platform/ItemDataControls.h"
+#include "platform/Paths.h"
+#include "platform/SettingsStore.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QMouseEvent>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+namespace
+{
+
+constexpr int kRuns = 15;
+
+QByteArray recordFile(const std::vector<const char*>& columns, const QByteArray& rows)
+{
+    QByteArray out = "<xml xmlns:s=\"uuid:BDC6E3F0-6DA3-11d1-A2A3-00AA00C14882\" "
+                     "xmlns:dt=\"uuid:C2F41010-65B3-11d1-A29F-00AA00C14882\" "
+                     "xmlns:rs=\"urn:schemas-microsoft-com:rowset\" xmlns:z=\"#RowsetSchema\">\n"
+                     "<s:Schema id=\"RowsetSchema\">\n<s:ElementType name=\"row\">\n";
+    for (const char* c : columns)
+        out += QByteArray("<s:AttributeType name=\"") + c + "\"/>\n";
+    out += "</s:ElementType>\n</s:Schema>\n<rs:data>\n" + rows + "</rs:data>\n</xml>\n";
+    return out;
+}
+
+void write(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(bytes) != bytes.size())
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+}
+
+struct Room {
+    int floor;
+    QByteArray name;
+    double left, top, width, length;
+};
+
+// One home with two floors and the rooms given, plus the reference files of the program's build
+// folder (bin/, beside this one).
+void writeHome(const QString& folder, int planSize, const std::vector<Room>& rooms)
+{
+    const QDir shipped(QCoreApplication::applicationDirPath() + QStringLiteral("/../bin"));
+    for (const QString& n : shipped.entryList({QStringLiteral("*.xml")}, QDir::Files))
+        QFile::copy(shipped.filePath(n), folder + QLatin1Char('/') + n);
+    for (const char* n : {"Locations.xml", "Floors.xml", "Rooms.xml"})
+        QFile::remove(folder + QLatin1Char('/') + QString::fromLatin1(n));
+
+    write(folder + QStringLiteral("/Locations.xml"),
+          recordFile({"LOCATIONID", "DESCRIPTION", "PLANLENGTH", "PLANWIDTH", "NORTHOFFSET",
+                      "LABLEX", "LABLEY"},
+                     "<z:row LOCATIONID=\"1\" DESCRIPTION=\"Willow House\" PLANLENGTH=\"" +
+                         QByteArray::number(planSize) + "\" PLANWIDTH=\"" +
+                         QByteArray::number(planSize) +
+                         "\" NORTHOFFSET=\"0\" LABLEX=\"0\" LABLEY=\"0\"/>\n"));
+    write(folder + QStringLiteral("/Floors.xml"),
+          recordFile({"FLOORID", "LOCATIONID", "DESCRIPTION"},
+                     "<z:row FLOORID=\"1\" LOCATIONID=\"1\" DESCRIPTION=\"First Floor\"/>\n"
+                     "<z:row FLOORID=\"2\" LOCATIONID=\"1\" DESCRIPTION=\"Second Floor\"/>\n"));
+    QByteArray rows;
+    int id = 0;
+    for (const Room& r : rooms) {
+        ++id;
+        rows += "<z:row ROOMID=\"" + QByteArray::number(id) + "\" LOCATIONID=\"1\" FLOORID=\"" +
+                QByteArray::number(r.floor) + "\" ROOMTYPEID=\"" + QByteArray::number(id % 13 + 1) +
+                "\" FLOORTYPEID=\"1\" DESCRIPTION=\"" + r.name + "\" TOP=\"" +
+                QByteArray::number(r.top) + "\" LEFT=\"" + QByteArray::number(r.left) +
+                "\" LENGTH=\"" + QByteArray::number(r.length) + "\" WIDTH=\"" +
+                QByteArray::number(r.width) +
+                "\" RELATIVEDIRECTION=\"0\" HASENTRANCE=\"False\" HASEXPOSEDBEAMS=\"False\" "
+                "HASLOWCEILING=\"False\"/>\n";
+    }
+    write(folder + QStringLiteral("/Rooms.xml"),
+          recordFile({"ROOMID", "LOCATIONID", "FLOORID", "ROOMTYPEID", "FLOORTYPEID", "DESCRIPTION",
+                      "TOP", "LEFT", "LENGTH", "WIDTH", "RELATIVEDIRECTION", "HASENTRANCE",
+                      "HASEXPOSEDBEAMS", "HASLOWCEILING"},
+                     rows));
+}
+
+// Starts the program on that folder and shows the location pane.
+frmView* startOnHome(const QString& folder)
+{
+    platform::setAppPathForTesting(folder);
+    platform::SettingsStore::setFileForTesting(folder + QStringLiteral("/settings.json"));
+    platform::SettingsStore::instance().setValue(quint32(0x80000001u),
+                                                 QStringLiteral("SOFTWARE\\Zelvo! Software\\"
+                                                                "Rozuv! Edid Orez\\StartUp"),
+                                                 QStringLiteral("LastLocation"),
+                                                 QStringLiteral("1"));
+    Main();
+    frmView* view = frmView::Current();
+    if (!view)
+        return nullptr;
+    view->findChild<QAction*>(QStringLiteral("tlbNavigation_LOCATION"))->trigger();
+    view->resize(1180, 800);
+    QApplication::processEvents();
+    return view;
+}
+
+void send(QWidget* w, QEvent::Type type, const QPointF& at, Qt::MouseButton button,
+          Qt::MouseButtons buttons)
+{
+    QMouseEvent e(type, at, w->mapToGlobal(at), button, buttons, Qt::NoModifier);
+    QApplication::sendEvent(w, &e);
+}
+
+struct Figures {
+    std::vector<double> ms;
+    void add(double v) { ms.push_back(v); }
+    void print(const char* what)
+    {
+        std::sort(ms.begin(), ms.end());
+        std::printf("%-44s median %8.3f ms   worst %8.3f ms   (%zu runs)\n", what,
+                    ms[ms.size() / 2], ms.back(), ms.size());
+    }
+};
+
+int bench()
+{
+    QTemporaryDir dir;
+    std::vector<Room> rooms;
+    // 40 rooms below, 500 on the floor shown: a grid of 25 by 20 boxes of 40 by 30 inches.
+    for (int i = 0; i < 40; ++i)
+        rooms.push_back({1, "Lower Room " + QByteArray::number(i), double(i % 8 * 120),
+                         double(i / 8 * 100), 110, 90});
+    for (int i = 0; i < 500; ++i)
+        rooms.push_back({2, "Upper Guest Room " + QByteArray::number(i), double(i % 25 * 42),
+                         double(i / 25 * 32), 40, 30});
+    writeHome(dir.path(), 1100, rooms);
+    frmView* view = startOnHome(dir.path());
+    if (!view)
+        return 1;
+    view->show();
+    QApplication::processEvents();
+    auto* floors = view->findChild<platform::ItemDataComboBox*>(QStringLiteral("cboFloors"));
+    auto* plan = view->findChild<FloorPlanView*>(QStringLiteral("picFloorPlan"));
+
+    Figures fill;
+    for (int run = 0; run < kRuns; ++run) {
+        QElapsedTimer t;
+        t.start();
+        floors->setListIndex(1); // clears the outlines, FillRooms, CurrentFloorID
+        fill.add(t.nsecsElapsed() / 1e6);
+        QApplication::processEvents();
+    }
+    std::printf("rooms on show: %d, outlines: %lld\n", plan->model().count(),
+                static_cast<long long>(plan->outlines().size()));
+
+    // A drag of the box in the middle of the grid across the plan.
+    QWidget* port = plan->viewport();
+    const PlanRoom middle = plan->model().room(262);
+    const QPointF start = plan->toViewport(middle.rect().center());
+    send(port, QEvent::MouseButtonPress, start, Qt::LeftButton, Qt::LeftButton);
+    Figures move;
+    Figures full;
+    for (int step = 1; step <= 40; ++step) {
+        const QPointF at = start + QPointF(step * 6, step * 3);
+        QElapsedTimer t;
+        t.start();
+        send(port, QEvent::MouseMove, at, Qt::NoButton, Qt::LeftButton);
+        // The posted update paints what the move changed.
+        QApplication::processEvents();
+        if (step > 1)
+            move.add(t.nsecsElapsed() / 1e6);
+    }
+    for (int run = 0; run < kRuns; ++run) {
+        QElapsedTimer t;
+        t.start();
+        port->repaint();
+        full.add(t.nsecsElapsed() / 1e6);
+    }
+    send(port, QEvent::MouseButtonRelease, start + QPointF(240, 120), Qt::LeftButton, Qt::NoButton);
+
+    fill.print("FillRooms, 500 rooms + 40 outlines");
+    move.print("drag: one pointer move and its repaint");
+    full.print("drag: a full repaint of the plan");
+    delete frmView::Current();
+    ReleaseCurrentRecords();
+    return 0;
+}
+
+int shots(const QString& out)
+{
+    QTemporaryDir dir;
+    const std::vector<Room> rooms{
+        {1, "Kitchen", 0, 0, 144, 132},       {1, "Dining Room", 144, 0, 168, 132},
+        {1, "Living Room", 0, 132, 216, 180}, {1, "Front Hall", 216, 132, 96, 180},
+        {1, "Half Bath", 312, 0, 60, 84},     {2, "Master Guest Bedroom", 0, 0, 192, 168},
+        {2, "Bath", 192, 0, 96, 96},          {2, "Child Bedroom", 0, 168, 156, 144},
+        {2, "Linen Closet", 288, 0, 48, 60},  {2, "Study", 192, 96, 144, 120},
+    };
+    writeHome(dir.path(), 600, rooms);
+    frmView* view = startOnHome(dir.path());
+    if (!view)
+        return 1;
+    view->show();
+    QApplication::processEvents();
+    auto* floors = view->findChild<platform::ItemDataComboBox*>(QStringLiteral("cboFloors"));
+    auto* plus = view->findChild<QAbstractButton*>(QStringLiteral("cmdPlus"));
+    auto* rooms2 = view->findChild<QWidget*>(QStringLiteral("lstRooms"));
+    QDir().mkpath(out);
+    const auto save = [&](const char* name) {
+        QApplication::processEvents();
+        view->grab().save(out + QLatin1Char('/') + QString::fromLatin1(name));
+    };
+    save("plan_floor1_600.png");
+    floors->setListIndex(1);
+    if (auto* list = qobject_cast<platform::ItemDataListBox*>(rooms2))
+        list->setListIndex(4);
+    save("plan_floor2_600.png");
+    plus->click(); // 500 by 500: the first floor is picked again
+    plus->click(); // 400 by 400
+    floors->setListIndex(1);
+    save("plan_floor2_400.png");
+    delete frmView::Current();
+    ReleaseCurrentRecords();
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    QStandardPaths::setTestModeEnabled(true);
+    const QStringList args = app.arguments();
+    const int at = int(args.indexOf(QStringLiteral("--shots")));
+    if (at >= 0 && at + 1 < args.size())
+        return shots(args.at(at + 1));
+    return bench();
+}
