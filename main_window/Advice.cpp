@@ -1,11 +1,36 @@
-// The Advice menu's entries that have their windows already: the element and the profile report
-// windows, each shown modally and gone when closed. The other entries wait for theirs.
+// The Advice menu, which opens the report and advice windows, each modal and gone when closed,
+// and the Help menu: the two help pages and the about box. Every handler ignores errors raised
+// inside it; the windows report their own.
 
 #include "frmView.h"
 
+#include "HelpPages.h"
 #include "foundation/Global.h"
+#include "frmAbout.h"
+#include "home/ui/frmPrintPreview.h"
+#include "nine_ki/ui/frmNineKi.h"
 #include "profile/ui/frmElements.h"
 #include "profile/ui/frmProfiles.h"
+
+void frmView::mnuAdviceMoving_Click()
+{
+    IgnoreErrors([] { frmNineKi::AdviseMove(); });
+}
+
+void frmView::mnuAdviceRenovations_Click()
+{
+    IgnoreErrors([] { frmNineKi::AdviseRenovation(); });
+}
+
+void frmView::mnuAdviceNineKi_Click()
+{
+    IgnoreErrors([] { frmNineKi::AdviseYearlyChart(); });
+}
+
+void frmView::mnuAdviceRooms_Click()
+{
+    IgnoreErrors([] { frmPrintPreview::PrintRoomReport(); });
+}
 
 void frmView::mnuAdviceElement_Click()
 {
@@ -21,4 +46,21 @@ void frmView::mnuAdviceProfile_Click()
         frmProfiles window(this);
         window.exec();
     });
+}
+
+void frmView::mnuHelpFaqs_Click()
+{
+    IgnoreErrors([] {
+        OpenHelpPage(QStringLiteral("/faq.html"), QStringLiteral("Frequently Asked Questions"));
+    });
+}
+
+void frmView::mnuHelpSupport_Click()
+{
+    IgnoreErrors([] { OpenHelpPage(QStringLiteral("/contact.html"), QStringLiteral("Support")); });
+}
+
+void frmView::mnuAbout_Click()
+{
+    IgnoreErrors([] { frmAbout::ShowAbout(); });
 }

@@ -205,13 +205,20 @@ void frmView::buildMenus()
     entry(mnuAdvice, &mnuAdviceRooms, "mnuAdviceRooms", "On &Rooms...");
     entry(mnuAdvice, &mnuAdviceElement, "mnuAdviceElement", "On &Elements...");
     entry(mnuAdvice, &mnuAdviceProfile, "mnuAdviceProfile", "On &Profiles...");
+    connect(mnuAdviceMoving, &QAction::triggered, this, &frmView::mnuAdviceMoving_Click);
+    connect(mnuAdviceRenovations, &QAction::triggered, this, &frmView::mnuAdviceRenovations_Click);
+    connect(mnuAdviceNineKi, &QAction::triggered, this, &frmView::mnuAdviceNineKi_Click);
+    connect(mnuAdviceRooms, &QAction::triggered, this, &frmView::mnuAdviceRooms_Click);
     connect(mnuAdviceElement, &QAction::triggered, this, &frmView::mnuAdviceElement_Click);
     connect(mnuAdviceProfile, &QAction::triggered, this, &frmView::mnuAdviceProfile_Click);
 
     menu(mnuHelp, "mnuHelp", "&Help");
-    entry(mnuHelp, nullptr, "mnuHelpFaqs", "&FAQs");
-    entry(mnuHelp, nullptr, "mnuHelpSupport", "&Support");
-    entry(mnuHelp, nullptr, "mnuAbout", "&About...");
+    entry(mnuHelp, &mnuHelpFaqs, "mnuHelpFaqs", "&FAQs");
+    entry(mnuHelp, &mnuHelpSupport, "mnuHelpSupport", "&Support");
+    entry(mnuHelp, &mnuAbout, "mnuAbout", "&About...");
+    connect(mnuHelpFaqs, &QAction::triggered, this, &frmView::mnuHelpFaqs_Click);
+    connect(mnuHelpSupport, &QAction::triggered, this, &frmView::mnuHelpSupport_Click);
+    connect(mnuAbout, &QAction::triggered, this, &frmView::mnuAbout_Click);
 }
 
 void frmView::Form_Load()

@@ -56,9 +56,16 @@ private:
     // Puts the pane's navigation button down without running its click.
     void pressNavigationButton(QAction* button);
 
-    // Advice and Help.
+    // Advice and Help (Advice.cpp).
+    void mnuAdviceMoving_Click();
+    void mnuAdviceRenovations_Click();
+    void mnuAdviceNineKi_Click();
+    void mnuAdviceRooms_Click();
     void mnuAdviceElement_Click();
     void mnuAdviceProfile_Click();
+    void mnuHelpFaqs_Click();
+    void mnuHelpSupport_Click();
+    void mnuAbout_Click();
 
     QToolBar* cbrNavigation = nullptr;
     QToolBar* tlbNavigation = nullptr;
@@ -84,6 +91,9 @@ private:
     QAction* mnuAdviceRooms = nullptr;
     QAction* mnuAdviceElement = nullptr;
     QAction* mnuAdviceProfile = nullptr;
+    QAction* mnuHelpFaqs = nullptr;
+    QAction* mnuHelpSupport = nullptr;
+    QAction* mnuAbout = nullptr;
 
     static frmView* s_current;
 };

@@ -54,7 +54,58 @@ QRect placementOf(const QWidget& frm)
     return QRect(normal.topLeft() - frameOffset, normal.size());
 }
 
+// Room kept for the window frame while it is not yet known (before the first show).
+constexpr QSize kNominalFrame(16, 40);
+// How much of a window must lie on a screen for the user to reach it.
+constexpr QSize kReachable(100, 40);
+
+QSize knownFrame(const QWidget& frm)
+{
+    const QSize extra = frm.frameGeometry().size() - frm.geometry().size();
+    return extra.isValid() ? extra : QSize(0, 0);
+}
+
+QRect frameRect(const QWidget& frm)
+{
+    return QRect(frm.pos(), frm.size() + knownFrame(frm));
+}
+
+bool reachable(const QRect& frame)
+{
+    const QSize need(qMin(frame.width(), kReachable.width()),
+                     qMin(frame.height(), kReachable.height()));
+    for (const QScreen* screen : QGuiApplication::screens()) {
+        const QRect on = frame & screen->availableGeometry();
+        if (on.width() >= need.width() && on.height() >= need.height())
+            return true;
+    }
+    return false;
+}
+
 } // namespace
+
+void FitOnScreen(QWidget& frm)
+{
+    // Before the first show the frame is not known yet; keep room for a usual one.
+    QSize extra = knownFrame(frm);
+    if (extra.isEmpty())
+        extra = kNominalFrame;
+    QRect frame(frm.pos(), frm.size() + extra);
+    QScreen* screen = reachable(frame) ? QGuiApplication::screenAt(frame.center()) : nullptr;
+    if (!screen)
+        screen = reachable(frame) ? screenOf(frm) : QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect area = screen->availableGeometry();
+    if (frame.width() > area.width() || frame.height() > area.height()) {
+        frm.resize(frm.size().boundedTo(area.size() - extra).expandedTo(frm.minimumSize()));
+        frame.setSize(frm.size() + extra);
+    }
+    const QPoint topLeft(qBound(area.left(), frame.left(), area.right() - frame.width() + 1),
+                         qBound(area.top(), frame.top(), area.bottom() - frame.height() + 1));
+    if (topLeft != frame.topLeft())
+        frm.move(topLeft);
+}
 
 void GetFormSettings(QWidget& frm)
 {
@@ -63,7 +114,18 @@ void GetFormSettings(QWidget& frm)
         const QString key = formKey(frm);
         const QString state = reg.GetSetting(HKEY_CURRENT_USER, key, QStringLiteral("WindowState"),
                                              QStringLiteral("NORMAL"));
-        if (state == QLatin1String("NORMAL")) {
+        // A size the user chose stays as long as the window can be reached; the designed one
+        // is made to fit the screen it opens on.
+        const bool sizeStored =
+            !reg.GetSetting(HKEY_CURRENT_USER, key, QStringLiteral("Width")).isEmpty() &&
+            !reg.GetSetting(HKEY_CURRENT_USER, key, QStringLiteral("Height")).isEmpty();
+        auto fit = [&] {
+            if (!sizeStored || !reachable(frameRect(frm)))
+                FitOnScreen(frm);
+        };
+        // A window never opens minimised (it would look like a program that hangs behind its
+        // modal window): every state but "MAXIMIZED" restores the stored normal placement.
+        if (state != QLatin1String("MAXIMIZED")) {
             frm.setWindowState(frm.windowState() &
                                ~(Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen));
             const platform::TwipScale s = scaleOf(frm);
@@ -76,10 +138,10 @@ void GetFormSettings(QWidget& frm)
             frm.move(read("Left", frm.x(), s.x), frm.y());
             frm.resize(frm.width(), read("Height", frm.height(), s.y));
             frm.resize(read("Width", frm.width(), s.x), frm.height());
-        } else if (state == QLatin1String("MAXIMIZED")) {
-            frm.setWindowState((frm.windowState() & ~Qt::WindowMinimized) | Qt::WindowMaximized);
+            fit();
         } else {
-            frm.setWindowState(frm.windowState() | Qt::WindowMinimized);
+            fit();
+            frm.setWindowState((frm.windowState() & ~Qt::WindowMinimized) | Qt::WindowMaximized);
         }
     });
 }

@@ -7,10 +7,20 @@
 
 class QWidget;
 
-// Restores the window's state and, for exactly "NORMAL", its position and size (each value, read
-// with the window's current one as default, applied at once). A stored value that is not a
-// number is reported under "Global.GetFormSettings"; the values applied before it stay.
+// Restores the window's state and its position and size (each value, read with the window's
+// current one as default, applied at once). A window without a stored size, or one too little
+// of which would lie on any screen, is then fitted on the screen (FitOnScreen). "MAXIMIZED"
+// maximises the window without reading its position; any other state, "MINIMIZED" included,
+// restores the stored normal placement, so that no window opens minimised. A stored value that
+// is not a number is reported under "Global.GetFormSettings"; the values applied before it stay
+// and the window is not fitted.
 void GetFormSettings(QWidget& frm);
+
+// Shrinks the window to the available area of its screen, its frame included (a frame not yet
+// known is reckoned at a nominal size), and moves it whole into that area; a window too little
+// of which lies on any screen to reach it (a monitor removed) goes onto the primary screen. A
+// window that lies whole on its screen is left as it is.
+void FitOnScreen(QWidget& frm);
 
 // Writes the window's state and its position and size, whatever the state (for a maximized or
 // minimized window, the placement it returns to when restored).

@@ -48,6 +48,12 @@ std::unique_ptr<QWidget> designedWindow()
     return w;
 }
 
+// The frame of a window, once shown, lies whole in the screen's available area.
+bool wholeOnScreen(const QWidget& w)
+{
+    return QGuiApplication::primaryScreen()->availableGeometry().contains(w.frameGeometry());
+}
+
 } // namespace
 
 class tst_FormSettings : public QObject
@@ -62,8 +68,12 @@ private slots:
     void saveWritesTwips();
     void roundTrip();
     void maximizedIgnoresPosition();
-    void otherStatesMinimize_data();
-    void otherStatesMinimize();
+    void otherStatesRestoreNormalPlacement_data();
+    void otherStatesRestoreNormalPlacement();
+    void defaultSizeFitsTheScreen();
+    void placementOffEveryScreenComesBack_data();
+    void placementOffEveryScreenComesBack();
+    void reachablePlacementStays();
     void badNumberStopsAtThatValue();
     void savingMaximizedWritesPlacement();
     void savingMinimized();
@@ -137,7 +147,7 @@ void tst_FormSettings::maximizedIgnoresPosition()
     QCOMPARE(w->normalGeometry().size(), QSize(400, 300));
 }
 
-void tst_FormSettings::otherStatesMinimize_data()
+void tst_FormSettings::otherStatesRestoreNormalPlacement_data()
 {
     QTest::addColumn<QString>("state");
     QTest::newRow("lower case normal") << "normal";
@@ -147,17 +157,84 @@ void tst_FormSettings::otherStatesMinimize_data()
     QTest::newRow("blank around") << " NORMAL";
 }
 
-void tst_FormSettings::otherStatesMinimize()
+// A window closed while minimised must not come back minimised (behind a modal window it looks
+// like a program that hangs): it opens at the placement it had before it was minimised.
+void tst_FormSettings::otherStatesRestoreNormalPlacement()
 {
     QFETCH(QString, state);
     ScriptedBoxes boxes;
     store(QStringLiteral("WindowState"), state);
-    store(QStringLiteral("Left"), QStringLiteral("bad"));
+    store(QStringLiteral("Top"), QStringLiteral("1500"));
+    store(QStringLiteral("Left"), QStringLiteral("3000"));
+    store(QStringLiteral("Height"), QStringLiteral("3000"));
+    store(QStringLiteral("Width"), QStringLiteral("6000"));
     auto w = designedWindow();
     GetFormSettings(*w);
-    QVERIFY(w->windowState() & Qt::WindowMinimized);
-    QCOMPARE(w->pos(), QPoint(100, 50));
+    QCOMPARE(w->windowState(), Qt::WindowNoState);
+    QCOMPARE(w->pos(), QPoint(200, 100));
+    QCOMPARE(w->size(), QSize(400, 200));
     QCOMPARE(boxes.count(), 0);
+
+    w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+    QVERIFY(!w->isMinimized());
+}
+
+void tst_FormSettings::defaultSizeFitsTheScreen()
+{
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    auto w = designedWindow();
+    w->move(area.topLeft() + QPoint(100, 50));
+    w->resize(area.width() + 300, area.height() + 300); // as designed for a larger screen
+    GetFormSettings(*w);
+    w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+    QVERIFY(wholeOnScreen(*w));
+}
+
+void tst_FormSettings::placementOffEveryScreenComesBack_data()
+{
+    QTest::addColumn<QString>("left");
+    QTest::addColumn<QString>("top");
+    QTest::newRow("monitor on the right removed") << "45000"
+                                                  << "1500";
+    QTest::newRow("monitor on the left removed") << "-30000"
+                                                 << "1500";
+    QTest::newRow("monitor above removed") << "1500"
+                                           << "-20000";
+    QTest::newRow("only a sliver left on screen") << "-5850"
+                                                  << "1500";
+}
+
+void tst_FormSettings::placementOffEveryScreenComesBack()
+{
+    QFETCH(QString, left);
+    QFETCH(QString, top);
+    store(QStringLiteral("WindowState"), QStringLiteral("NORMAL"));
+    store(QStringLiteral("Left"), left);
+    store(QStringLiteral("Top"), top);
+    store(QStringLiteral("Width"), QStringLiteral("6000"));
+    store(QStringLiteral("Height"), QStringLiteral("4500"));
+    auto w = designedWindow();
+    GetFormSettings(*w);
+    QCOMPARE(w->size(), QSize(400, 300));
+    w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+    QVERIFY(wholeOnScreen(*w));
+}
+
+void tst_FormSettings::reachablePlacementStays()
+{
+    // Half off the right edge is where the user put it; it can still be reached.
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    store(QStringLiteral("Left"), QString::number(qRound((area.right() - 200) * twipsPerPixelX())));
+    store(QStringLiteral("Top"), QStringLiteral("1500"));
+    store(QStringLiteral("Width"), QStringLiteral("6000"));
+    store(QStringLiteral("Height"), QStringLiteral("4500"));
+    auto w = designedWindow();
+    GetFormSettings(*w);
+    QCOMPARE(w->pos(), QPoint(area.right() - 200, 100));
+    QCOMPARE(w->size(), QSize(400, 300));
 }
 
 void tst_FormSettings::badNumberStopsAtThatValue()

@@ -22,6 +22,7 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <memory>
 
@@ -138,6 +139,7 @@ private slots:
     void saveAsHtmlUnwritable();
     void emptyProfileList();
     void placementIsKept();
+    void firstRunFitsTheScreen();
 };
 
 void TestReportWindows::profilesWindowOpens()
@@ -609,6 +611,23 @@ void TestReportWindows::placementIsKept()
     }
     frmElements reopened;
     QCOMPARE(reopened.size(), QSize(640, 480));
+}
+
+// Designed for a larger screen, both windows still show their Print and Close row on the small
+// test screen the first time they open.
+void TestReportWindows::firstRunFitsTheScreen()
+{
+    TestEnvironment env;
+    writeProfiles(env);
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    for (const QString& kind : {QStringLiteral("profiles"), QStringLiteral("elements")}) {
+        std::unique_ptr<ReportWindow> w = openWindow(kind);
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        QVERIFY2(area.contains(w->frameGeometry()), qPrintable(kind));
+        const QRect closeButton(w->cmdClose->mapToGlobal(QPoint(0, 0)), w->cmdClose->size());
+        QVERIFY2(area.contains(closeButton), qPrintable(kind));
+    }
 }
 
 QTEST_MAIN(TestReportWindows)
