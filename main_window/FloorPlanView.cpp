@@ -18,7 +18,12 @@ class RoomBoxItem : public QGraphicsItem
 public:
     enum { Type = UserType + 1 };
 
-    explicit RoomBoxItem(int index) : m_index(index) {}
+    explicit RoomBoxItem(int index) : m_index(index)
+    {
+        // A box repaints from its picture until its size, text, colour or the scale changes:
+        // painting hundreds of names again for every frame of a drag would not keep up.
+        setCacheMode(QGraphicsItem::DeviceCoordinateCache);
+    }
 
     int type() const override { return Type; }
     int index() const { return m_index; }

@@ -28,6 +28,8 @@ QString errorDescription(int number)
         return QStringLiteral("Object variable or With block variable not set");
     case ErrInvalidUseOfNull:
         return QStringLiteral("Invalid use of Null");
+    case ErrPrinter:
+        return QStringLiteral("Printer error");
     case ErrXmlParse:
         return QStringLiteral("The document is not well-formed XML");
     case ErrXPath:

@@ -19,6 +19,7 @@ enum ErrorNumber : int {
     ErrPathFileAccess = 75,
     ErrObjectNotSet = 91,
     ErrInvalidUseOfNull = 94,
+    ErrPrinter = 482,
     ErrXmlParse = 1001,
     ErrXPath = 1002,
 };

@@ -1,0 +1,170 @@
+#include "frmSetDirection.h"
+
+#include "foundation/Global.h"
+#include "foundation/ModuleState.h"
+#include "foundation/cXMLHandler.h"
+#include "home/cLocation.h"
+#include "platform/drawing/ui/PictureBox.h"
+
+#include <QApplication>
+#include <QBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <memory>
+
+frmSetDirection::frmSetDirection(QWidget* parent)
+    : CompassDialog(QStringLiteral("frmSetDirection"), FloorPlanCompass::SetDirectionStyle(),
+                    parent)
+{
+    setWindowTitle(QStringLiteral("Set Direction"));
+
+    lblLocation = new QLabel(
+        QStringLiteral(
+            "Click below to indicate the direction of North from the center of the floorplan:"),
+        this);
+    lblLocation->setObjectName(QStringLiteral("lblLocation"));
+    lblLocation->setWordWrap(true);
+    detailLayout()->insertWidget(0, lblLocation);
+
+    cmdOK = new QPushButton(QStringLiteral("&OK"), this);
+    cmdOK->setObjectName(QStringLiteral("cmdOK"));
+    cmdCancel = new QPushButton(QStringLiteral("&Cancel"), this);
+    cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
+    cmdOK->setAutoDefault(false);
+    cmdCancel->setAutoDefault(false);
+    buttonLayout()->addWidget(cmdOK);
+    buttonLayout()->addWidget(cmdCancel);
+
+    connect(cmdOK, &QPushButton::clicked, this, &frmSetDirection::cmdOK_Click);
+    connect(cmdCancel, &QPushButton::clicked, this, &frmSetDirection::cmdCancel_Click);
+    connect(picFloorPlan, &platform::PictureBox::MouseUp, this,
+            &frmSetDirection::picFloorPlan_MouseUp);
+
+    Form_Load(QStringLiteral("frmSetDirection.Form Load"));
+}
+
+frmSetDirection::~frmSetDirection() = default;
+
+void frmSetDirection::LoadRooms()
+{
+    GuardedVoid(QStringLiteral("frmSetDirection.Load Rooms"), [&] {
+        cLocation& h = home();
+        if (!h.oXMLRooms)
+            throw platform::VbError(platform::ErrObjectNotSet);
+        // Every room of the home, on every floor.
+        h.oXMLRooms->Query(QStringLiteral("//z:row[@LOCATIONID = '") +
+                           QString::number(h.LocationID) + QStringLiteral("']"));
+    });
+}
+
+void frmSetDirection::DrawPlanRooms()
+{
+    plan.DrawRooms(picFloorPlan->surface());
+}
+
+void frmSetDirection::cmdOK_Click()
+{
+    IgnoreErrors([&] {
+        Result = 1;
+        hide();
+        done(QDialog::Accepted);
+    });
+}
+
+void frmSetDirection::cmdCancel_Click()
+{
+    IgnoreErrors([&] {
+        Result = 2;
+        hide();
+        done(QDialog::Rejected);
+    });
+}
+
+void frmSetDirection::picFloorPlan_MouseUp(int, int, float x, float y)
+{
+    GuardedVoid(QStringLiteral("frmSetDirection.picFloorPlan_MouseUp"), [&] {
+        cLocation& h = home();
+        picFloorPlan->surface().Cls();
+        const double bearing = plan.GetAngle(x, y);
+        // In memory only: OK stores it, anything else puts the kept values back.
+        h.NORTHOFFSET = bearing;
+        h.LABLEX = x;
+        h.LABLEY = y;
+        double north = bearing;
+        plan.DrawCompass(picFloorPlan->surface(), north, x, y);
+        plan.DrawRooms(picFloorPlan->surface());
+    });
+}
+
+namespace
+{
+
+struct KeptNorth {
+    double north = 0;
+    double x = 0;
+    double y = 0;
+};
+
+// Puts the home's North back and drops the sectors written in memory.
+void rollBack(const KeptNorth& kept)
+{
+    IgnoreErrors([&] {
+        if (!CurrentLocation)
+            return;
+        CurrentLocation->NORTHOFFSET = kept.north;
+        CurrentLocation->LABLEX = kept.x;
+        CurrentLocation->LABLEY = kept.y;
+        CurrentLocation->LoadRooms();
+    });
+}
+
+} // namespace
+
+bool frmSetDirection::SetDirection()
+{
+    const QString label = QStringLiteral("frmSetDirection.Set Direction");
+    bool result = false;
+    bool finished = false;
+    std::optional<KeptNorth> kept;
+    std::unique_ptr<frmSetDirection> frm;
+    GuardedVoid(label, [&] {
+        frm = std::make_unique<frmSetDirection>(QApplication::activeWindow());
+        frm->Result = 2;
+        cLocation& h = home();
+        frm->vsTop->setText(h.DESCRIPTION);
+        frm->LoadRooms();
+        frm->picFloorPlan->surface().Cls();
+        kept = KeptNorth{h.NORTHOFFSET, h.LABLEX, h.LABLEY};
+        frm->DrawHomeWheel();
+        frm->DrawPlanRooms();
+        frm->exec();
+
+        if (frm->Result != 1) {
+            rollBack(*kept);
+            finished = true;
+            return;
+        }
+        // A home missing from Locations.xml would store nothing without a word.
+        if (!h.oXMLLocations || !h.oXMLLocations->Find(QStringLiteral("LOCATIONID"), h.LocationID))
+            throw platform::VbError(3021, QStringLiteral("No current record"));
+        if (!h.UpdateNorthOffset()) {
+            rollBack(*kept);
+            finished = true;
+            return;
+        }
+        // North is stored now; a failed rooms save only drops the sectors held in memory.
+        if (!h.oXMLRooms || !h.oXMLRooms->SaveDocument()) {
+            h.LoadRooms();
+            finished = true;
+            return;
+        }
+        result = true;
+        finished = true;
+    });
+    // After an error nothing unsaved may stay in the home: the next opening starts from what
+    // the files hold.
+    if (!finished && kept)
+        rollBack(*kept);
+    IgnoreErrors([&] { frm.reset(); });
+    return result;
+}

@@ -1,0 +1,53 @@
+#pragma once
+// The screen face of the picture surface: a widget that paints the surface's display list on
+// every paint, mapped with one uniform, centred scale (ScaleMapping), and reports the pointer in
+// the user coordinates of the system in force, through the exact inverse of that mapping.
+
+#include "platform/drawing/DrawSurface.h"
+
+#include <QWidget>
+#include <memory>
+
+namespace platform
+{
+
+class PictureBox : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit PictureBox(QWidget* parent = nullptr);
+    ~PictureBox() override;
+
+    DrawSurface& surface();
+    const DrawSurface& surface() const;
+
+    // The user point under a widget point, and back, with the system in force.
+    QPointF toUser(const QPointF& widgetPoint) const;
+    QPointF toWidget(double x, double y) const;
+
+    // The drawing as it shows, at the widget's size.
+    QImage render() const;
+
+signals:
+    // Buttons: 1 left, 2 right, 4 middle (added); shift: 1 Shift, 2 Ctrl, 4 Alt (added).
+    void MouseMove(int button, int shift, float x, float y);
+    void MouseUp(int button, int shift, float x, float y);
+    // The widget changed size while on show (not at its first showing: the window's own
+    // opening draws it).
+    void Resize();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    class Surface;
+    void updateDeviceSize();
+    std::unique_ptr<Surface> m_surface;
+    QSize m_shownSize;
+};
+
+} // namespace platform
