@@ -38,6 +38,22 @@ void InitializeReport(VSPrinter& vp)
     apply([&] { vp.setY2(0); });
 }
 
+void StartCompassPane(VSPrinter& vp)
+{
+    InitializeReport(vp);
+    vp.setMarginLeft(0);
+    vp.setMarginRight(0);
+    vp.setMarginTop(0);
+    vp.setMarginBottom(0);
+    vp.setMarginHeader(0);
+    vp.setMarginFooter(0);
+    vp.setFontSize(20);
+    vp.setFontBold(true);
+    vp.setZoomMode(0);
+    vp.setZoom(38);
+    vp.StartDoc();
+}
+
 void ResetTextStyle(VSPrinter& vp)
 {
     apply([&] { vp.setFontName(QStringLiteral("Arial")); });

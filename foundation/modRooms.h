@@ -15,6 +15,10 @@ class VSPrinter;
 // the surface's reporter of export failures.
 void InitializeReport(VSPrinter& vp);
 
+// A compass pane's document: the report set-up, all six margins 0, 20 point bold, zoom mode 0 at
+// 38 per cent, then StartDoc.
+void StartCompassPane(VSPrinter& vp);
+
 // The body style: "Arial" 11 point, black, upright, not bold, italic or underlined, alignment 6,
 // no indents, tab indent 720, 130 twips after each paragraph, a black solid pen of width 1 and a
 // solid brush of colour 0x8080FF.

@@ -43,9 +43,12 @@ std::optional<double> part(const QString& text, double inchesPerUnit)
 
 FeetAndInches ToFeetAndInches(float inches)
 {
-    if (!std::isfinite(inches) || std::fabs(double(inches)) > kMaxRoomInches)
+    qint32 n = 0;
+    try {
+        n = platform::roundToLong(double(inches));
+    } catch (const platform::VbError&) {
         return {};
-    const qint32 n = platform::roundToLong(double(inches));
+    }
     return {QString::number(n / 12), QString::number(n % 12)};
 }
 

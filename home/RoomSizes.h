@@ -19,8 +19,9 @@ struct FeetAndInches {
 
 // The stored size rounded to whole inches (halves to even) and split into feet (the remainder
 // dropped) and the inches left over, both as plain decimal whole numbers: 125.5 gives "10" and
-// "5", 134 gives "11" and "2". A size that is not finite or beyond kMaxRoomInches either way
-// gives two empty texts (it cannot be shown as feet and inches).
+// "6", 134 gives "11" and "2". A size too large to be kept (beyond kMaxRoomInches) still shows,
+// so that saving it is refused rather than the size silently replaced. A size that is not
+// finite or beyond the 32-bit range gives two empty texts.
 FeetAndInches ToFeetAndInches(float inches);
 
 // The size of the feet and inches typed, in the user's number format (fractions allowed):

@@ -19,22 +19,6 @@ bool isMoving(const QString& mode)
     return mode == QLatin1StringView("MOVE");
 }
 
-void startCompassPane(VSPrinter& vp)
-{
-    InitializeReport(vp);
-    vp.setMarginLeft(0);
-    vp.setMarginRight(0);
-    vp.setMarginTop(0);
-    vp.setMarginBottom(0);
-    vp.setMarginHeader(0);
-    vp.setMarginFooter(0);
-    vp.setFontSize(20);
-    vp.setFontBold(true);
-    vp.setZoomMode(0);
-    vp.setZoom(38);
-    vp.StartDoc();
-}
-
 void startReport(VSPrinter& vp)
 {
     InitializeReport(vp);
@@ -112,7 +96,7 @@ NineKiReportResult GetNineKiChart(VSPrinter& compass, VSPrinter& report, const Q
     if (!platform::isDate(dateText))
         return NineKiReportResult::InvalidDate;
     GuardedVoid(QStringLiteral("frmNineKi.GetNineKiChart"), [&] {
-        startCompassPane(compass);
+        StartCompassPane(compass);
         startReport(report);
         cNineKi chart;
         chart.CalcNineKiChart(compass, 6000, 6000, 5000, dateText);
@@ -151,7 +135,7 @@ NineKiReportResult GetMoveDirections(VSPrinter& compass, VSPrinter& report, cons
         return NineKiReportResult::InvalidDate;
     GuardedVoid(QStringLiteral("frmNineKi.GetMoveDirections"), [&] {
         const bool moving = isMoving(mode);
-        startCompassPane(compass);
+        StartCompassPane(compass);
         startReport(report);
         cNineKi advice;
         advice.CalcMoveCompass(compass, 6000, 6000, 5000, dateText, true, !moving);
@@ -278,7 +262,7 @@ NineKiReportResult GetMoveYears(VSPrinter& compass, VSPrinter& report, const QSt
         }
         report.EndDoc();
 
-        startCompassPane(compass);
+        StartCompassPane(compass);
         if (found != 10)
             years[found]->CalcMoveCompass(compass, 6000, 6000, 5000,
                                           platform::addYears(today, found), true, !moving);

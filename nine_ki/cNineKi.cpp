@@ -28,21 +28,6 @@ using nineki::DrawNumber;
 namespace
 {
 
-std::optional<QDate> dateOf(const QVariant& value)
-{
-    switch (value.typeId()) {
-    case QMetaType::QDate:
-        return value.toDate().isValid() ? std::optional<QDate>(value.toDate()) : std::nullopt;
-    case QMetaType::QDateTime:
-        return value.toDateTime().isValid() ? std::optional<QDate>(value.toDateTime().date())
-                                            : std::nullopt;
-    default:
-        if (!value.canConvert<QString>())
-            return std::nullopt;
-        return platform::parseDate(value.toString());
-    }
-}
-
 // A corner animal's opposite sector: the half that faces the animal and the other half.
 struct OppositeHalves {
     const char* animal;
@@ -184,15 +169,17 @@ QString moveText(int rule, bool renovating, const QString& animal)
 
 std::array<qint32, 10> cNineKi::ChartOfYear(qint32 year)
 {
-    qint32 base = 1995;
-    while (year < base)
-        base -= 9;
-    qint32 d = year - base;
+    // The base steps down by nine years until it is not after the year (in one step, so a far
+    // year costs no more than a near one).
+    qint64 base = 1995;
+    if (year < base)
+        base -= 9 * ((base - year + 8) / 9);
+    qint64 d = qint64(year) - base;
     if (d > 9)
         d = d % 9;
     std::array<qint32, 10> chart{};
     for (qint32 n = 1; n <= 9; ++n)
-        chart[n] = d <= 9 - n ? d + n : d - (9 - n);
+        chart[n] = qint32(d <= 9 - n ? d + n : d - (9 - n));
     return chart;
 }
 
@@ -238,7 +225,7 @@ void cNineKi::calculate(VSPrinter& vp, qint32 X, qint32 Y, qint32 lRadius, const
     } publishOnExit{this};
 
     GuardedVoid(label, [&] {
-        const std::optional<QDate> date = dateOf(vDate);
+        const std::optional<QDate> date = DateOfValue(vDate);
         if (!date) {
             platform::MsgBox(
                 QStringLiteral(

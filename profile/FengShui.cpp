@@ -15,21 +15,6 @@
 namespace
 {
 
-std::optional<QDate> dateOf(const QVariant& value)
-{
-    switch (value.typeId()) {
-    case QMetaType::QDate:
-        return value.toDate().isValid() ? std::optional<QDate>(value.toDate()) : std::nullopt;
-    case QMetaType::QDateTime:
-        return value.toDateTime().isValid() ? std::optional<QDate>(value.toDateTime().date())
-                                            : std::nullopt;
-    default:
-        if (!value.canConvert<QString>())
-            return std::nullopt;
-        return platform::parseDate(value.toString());
-    }
-}
-
 qint32 shadeOf(const cColor& color, qint32 Shade)
 {
     switch (Shade) {
@@ -46,10 +31,25 @@ qint32 shadeOf(const cColor& color, qint32 Shade)
 
 } // namespace
 
+std::optional<QDate> DateOfValue(const QVariant& value)
+{
+    switch (value.typeId()) {
+    case QMetaType::QDate:
+        return value.toDate().isValid() ? std::optional<QDate>(value.toDate()) : std::nullopt;
+    case QMetaType::QDateTime:
+        return value.toDateTime().isValid() ? std::optional<QDate>(value.toDateTime().date())
+                                            : std::nullopt;
+    default:
+        if (!value.canConvert<QString>())
+            return std::nullopt;
+        return platform::parseDate(value.toString());
+    }
+}
+
 qint32 CalculateAdjustedYear(const QVariant& BirthDate)
 {
     return Guarded(QStringLiteral("Global.Calculate Adjusted Year"), qint32(0), [&] {
-        const std::optional<QDate> date = dateOf(BirthDate);
+        const std::optional<QDate> date = DateOfValue(BirthDate);
         if (!date)
             return qint32(0);
         const qint32 y = date->year();

@@ -3,8 +3,14 @@
 // it always reads the files as they are now. Errors show the error box under the procedure's
 // label ("Global.Calculate Adjusted Year" ...) and give 0, or false for IsCompatible.
 
+#include <QDate>
 #include <QString>
 #include <QVariant>
+#include <optional>
+
+// The date a value stands for: a valid QDate, the date of a valid QDateTime, or a text that reads
+// as a date (platform/Dates.h); nullopt for anything else.
+std::optional<QDate> DateOfValue(const QVariant& value);
 
 // The solar year a date falls in: the year of the date, or the year before when the date lies
 // before that year's start in KUAYears.xml (4 February for a year without a row). The start day

@@ -189,18 +189,7 @@ void ReportWindow::ShowCompass()
     if (!vpCompass)
         return;
     VSPrinter& vp = vpCompass->vp();
-    InitializeReport(vp);
-    vp.setMarginLeft(0);
-    vp.setMarginRight(0);
-    vp.setMarginTop(0);
-    vp.setMarginBottom(0);
-    vp.setMarginHeader(0);
-    vp.setMarginFooter(0);
-    vp.setFontSize(20);
-    vp.setFontBold(true);
-    vp.setZoomMode(0);
-    vp.setZoom(38);
-    vp.StartDoc();
+    StartCompassPane(vp);
     BuildCompass(vp);
     vp.EndDoc();
 }

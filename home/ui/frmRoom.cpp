@@ -304,6 +304,7 @@ bool frmRoom::NewRoom(const qint32& lLocationID, const qint32& lFloorID)
         frm->FillLocations();
         frm->ClearScreen();
         InitializeReport(frm->vpPrint->vp());
+        frm->vpPrint->vp().setZoomMode(1);
         frm->selectFloor(lFloorID);
         frm->m_isSaved = false;
         frm->m_isChanged = true;
@@ -561,7 +562,11 @@ bool frmRoom::LoadRoomFromScreen()
 void frmRoom::analyze()
 {
     BusyPointer busy;
-    Ref(oRoom).AnalyzeRoom(vpPrint->vp());
+    VSPrinter& vp = vpPrint->vp();
+    Ref(oRoom).AnalyzeRoom(vp);
+    // The report set-up fits the whole page into the pane, too small beside the fields to read;
+    // the pane has no zoom buttons, so it shows the page at its width and scrolls.
+    vp.setZoomMode(1);
 }
 
 // ---- Saving -------------------------------------------------------------------------------------

@@ -3,6 +3,7 @@
 // with the message when no browser opens, and the about box shows the version.
 
 #include "MainWindowFixture.h"
+#include "ModalWindow.h"
 #include "foundation/RegistryKeys.h"
 #include "foundation/clsRegistry.h"
 #include "main_window/HelpPages.h"
@@ -60,27 +61,6 @@ void writeHome(MainWindowFixture& f)
                                    "RELATIVEDIRECTION=\"3\" HASENTRANCE=\"False\" "
                                    "HASEXPOSEDBEAMS=\"False\" HASLOWCEILING=\"False\"/>\n")));
     f.setSetting(QStringLiteral("LastLocation"), QStringLiteral("1"));
-}
-
-// Runs `act` on the modal window that `open` shows, then lets `open` return.
-bool withModal(const std::function<void()>& open, const std::function<void(QWidget*)>& act)
-{
-    bool seen = false;
-    QTimer poll;
-    QDeadlineTimer deadline(10000);
-    poll.setInterval(10);
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        if (QWidget* m = QApplication::activeModalWidget()) {
-            poll.stop();
-            seen = true;
-            act(m);
-        } else if (deadline.hasExpired()) {
-            poll.stop();
-        }
-    });
-    poll.start();
-    open();
-    return seen;
 }
 
 // The desktop's open operation, recorded and answered.

@@ -140,6 +140,10 @@ void TestNineKi::centreIsTheMaleKuaOfEveryYear()
     QCOMPARE(centreOf(cNineKi::ChartOfYear(2024)), 3);
     QCOMPARE(centreOf(cNineKi::ChartOfYear(2025)), 2);
     QCOMPARE(centreOf(cNineKi::ChartOfYear(2026)), 1);
+    // Far years follow the same nine-year cycle.
+    QCOMPARE(cNineKi::ChartOfYear(1995 - 9 * 1000), cNineKi::ChartOfYear(1995));
+    QCOMPARE(cNineKi::ChartOfYear(-2000000000),
+             cNineKi::ChartOfYear(1995 + (-2000000000 - 1995) % 9 + 9));
 }
 
 void TestNineKi::adjustedYear_data()

@@ -16,3 +16,10 @@ struct ModalRun {
 // closed (a dialog with done(0), else close()). Waits at most `timeoutMs` for the window.
 ModalRun RunWithModal(const std::function<void()>& open, const std::function<void(QWidget*)>& act,
                       int timeoutMs = 10000);
+
+// The same, telling only whether a modal window came up within `timeoutMs`.
+inline bool withModal(const std::function<void()>& open, const std::function<void(QWidget*)>& act,
+                      int timeoutMs = 10000)
+{
+    return RunWithModal(open, act, timeoutMs).seen;
+}

@@ -71,6 +71,7 @@ private slots:
     void saveAsHtmlWritesTheRoomsAsTheyAreNow();
     void saveAsHtmlCancelled();
     void saveAsHtmlUnwritableToldOnce();
+    void withoutACurrentHome();
 };
 
 void TestPrintPreview::opensWithTheHomesRooms()
@@ -276,6 +277,21 @@ void TestPrintPreview::saveAsHtmlUnwritableToldOnce()
     QCOMPARE(home.boxes.count(), 2);
     QCOMPARE(home.boxes.last().title, QStringLiteral("frmPrintPreview.mnuFileSaveAs_Click"));
     QVERIFY(home.boxes.allAnswered());
+}
+
+void TestPrintPreview::withoutACurrentHome()
+{
+    CurrentHome home;
+    CurrentLocation = nullptr;
+    home.boxes.answer(platform::vbOK);
+    WhileShown<frmPrintPreview> step([&](frmPrintPreview& w) {
+        QFAIL("no window may open");
+        w.cmdOK->click();
+    });
+    frmPrintPreview::PrintRoomReport();
+    QVERIFY(!step.ran());
+    QCOMPARE(home.boxes.count(), 1);
+    QCOMPARE(home.boxes.last().title, QStringLiteral("frmPrintPreview.PrintRoomReport"));
 }
 
 QTEST_MAIN(TestPrintPreview)

@@ -95,6 +95,8 @@ private slots:
     void saveAsHtmlCancelled();
     void saveAsHtmlUnwritableToldOnce();
     void placementIsKept();
+    void storedSizeTooLargeIsShownAndRefused();
+    void withoutACurrentHome();
 };
 
 void TestRoomEditor::newRoomShowsTheEmptyForm()
@@ -151,6 +153,7 @@ void TestRoomEditor::newRoomShowsTheEmptyForm()
         QVERIFY(w.txtLengthFt->text().isEmpty());
         QVERIFY(!w.chkEntrance->isChecked());
         QCOMPARE(w.vpPrint->vp().PageCount(), 1);
+        QCOMPARE(w.vpPrint->vp().ZoomMode(), 1); // the page at the pane's width
         QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
         w.cmdCancel->click();
     });
@@ -698,6 +701,45 @@ void TestRoomEditor::placementIsKept()
     });
     QVERIFY(!frmRoom::OpenRoom(2));
     QVERIFY(again.ran());
+}
+
+void TestRoomEditor::storedSizeTooLargeIsShownAndRefused()
+{
+    // A size no room can have is shown as stored; an unrelated edit does not replace it.
+    CurrentHome home(roomsWith(roomRow(1, "Hall", R"(LENGTH="20000006")")));
+    home.boxes.answer(vbOK);
+    home.boxes.answer(vbNo);
+    WhileShown<frmRoom> step([&](frmRoom& w) {
+        QCOMPARE(w.txtLengthFt->text(), QStringLiteral("1666667"));
+        QCOMPARE(w.txtLengthIn->text(), QStringLiteral("2"));
+        w.chkEntrance->setChecked(true);
+        w.cmdOK->click();
+        QVERIFY(home.boxes.last().text.contains(QStringLiteral("Length")));
+        w.cmdCancel->click();
+    });
+    QVERIFY(!frmRoom::OpenRoom(1));
+    QCOMPARE(home.stored("1", "LENGTH"), QStringLiteral("20000006"));
+    QCOMPARE(home.stored("1", "HASENTRANCE"), QStringLiteral("False"));
+}
+
+void TestRoomEditor::withoutACurrentHome()
+{
+    // The floors cannot be listed: told under the fill's label. The floor asked for is a floor
+    // of the room's home in Floors.xml, so the save keeps it.
+    CurrentHome home;
+    CurrentLocation = nullptr;
+    home.boxes.answer(vbOK);
+    WhileShown<frmRoom> step([&](frmRoom& w) {
+        QCOMPARE(w.cboFloors->count(), 0);
+        QCOMPARE(w.cboRoomType->count(), 13);
+        w.txtDescription->setText(QStringLiteral("Shed"));
+        w.cmdOK->click();
+        w.cmdCancel->click();
+    });
+    QVERIFY(frmRoom::NewRoom(1, 1));
+    QCOMPARE(takeBoxes(home.boxes).join(QLatin1Char('|')).section(QLatin1Char(':'), 0, 0),
+             QStringLiteral("frmRoom.Fill Floors"));
+    QCOMPARE(home.stored("9", "FLOORID"), QStringLiteral("1"));
 }
 
 QTEST_MAIN(TestRoomEditor)

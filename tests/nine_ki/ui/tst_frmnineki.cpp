@@ -2,6 +2,7 @@
 // list, the Advise buttons with their messages, paging, printing and Save as HTML.
 
 #include "../NineKiFixture.h"
+#include "ModalWindow.h"
 #include "ScriptedBoxes.h"
 #include "TestEnvironment.h"
 #include "foundation/ui/frmCalendar.h"
@@ -26,27 +27,6 @@
 
 namespace
 {
-
-// Runs `act` once a modal window is up while `open` runs.
-bool withModal(const std::function<void()>& open, const std::function<void(QWidget*)>& act)
-{
-    bool seen = false;
-    QTimer poll;
-    QDeadlineTimer deadline(5000);
-    poll.setInterval(10);
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        if (QWidget* m = QApplication::activeModalWidget()) {
-            poll.stop();
-            seen = true;
-            act(m);
-        } else if (deadline.hasExpired()) {
-            poll.stop();
-        }
-    });
-    poll.start();
-    open();
-    return seen;
-}
 
 bool isEmptyPage(const VSPrinter& vp)
 {
