@@ -7,6 +7,7 @@
 //   bench_floor_plan --shots DIR a home of two floors and a few rooms, pictured at two zoom steps
 //                                into DIR (the window as it shows on screen)
 
+#include "BenchFiles.h"
 #include "foundation/ModuleState.h"
 #include "main_window/FloorPlanView.h"
 #include "main_window/Startup.h"
@@ -32,25 +33,6 @@ namespace
 {
 
 constexpr int kRuns = 15;
-
-QByteArray recordFile(const std::vector<const char*>& columns, const QByteArray& rows)
-{
-    QByteArray out = "<xml xmlns:s=\"uuid:BDC6E3F0-6DA3-11d1-A2A3-00AA00C14882\" "
-                     "xmlns:dt=\"uuid:C2F41010-65B3-11d1-A29F-00AA00C14882\" "
-                     "xmlns:rs=\"urn:schemas-microsoft-com:rowset\" xmlns:z=\"#RowsetSchema\">\n"
-                     "<s:Schema id=\"RowsetSchema\">\n<s:ElementType name=\"row\">\n";
-    for (const char* c : columns)
-        out += QByteArray("<s:AttributeType name=\"") + c + "\"/>\n";
-    out += "</s:ElementType>\n</s:Schema>\n<rs:data>\n" + rows + "</rs:data>\n</xml>\n";
-    return out;
-}
-
-void write(const QString& path, const QByteArray& bytes)
-{
-    QFile f(path);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(bytes) != bytes.size())
-        std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
-}
 
 struct Room {
     int floor;

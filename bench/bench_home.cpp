@@ -3,6 +3,7 @@
 // saved), the floor cascade (one floor of 100 rooms) and the home cascade (all 20 floors and
 // 2,000 rooms), each with its saves. Every run starts from freshly written files.
 
+#include "BenchFiles.h"
 #include "foundation/ModuleState.h"
 #include "home/cLocation.h"
 #include "platform/Paths.h"
@@ -23,25 +24,6 @@ namespace
 constexpr int kFloors = 20;
 constexpr int kRoomsPerFloor = 100;
 constexpr int kRuns = 7;
-
-QByteArray recordFile(const std::vector<const char*>& columns, const QByteArray& rows)
-{
-    QByteArray out = "<xml xmlns:s=\"uuid:BDC6E3F0-6DA3-11d1-A2A3-00AA00C14882\" "
-                     "xmlns:dt=\"uuid:C2F41010-65B3-11d1-A29F-00AA00C14882\" "
-                     "xmlns:rs=\"urn:schemas-microsoft-com:rowset\" xmlns:z=\"#RowsetSchema\">\n"
-                     "<s:Schema id=\"RowsetSchema\">\n<s:ElementType name=\"row\">\n";
-    for (const char* c : columns)
-        out += QByteArray("<s:AttributeType name=\"") + c + "\"/>\n";
-    out += "</s:ElementType>\n</s:Schema>\n<rs:data>\n" + rows + "</rs:data>\n</xml>\n";
-    return out;
-}
-
-void write(const QString& path, const QByteArray& bytes)
-{
-    QFile f(path);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(bytes) != bytes.size())
-        std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
-}
 
 // The big home, its fractions written with `mark`.
 void writeHome(const QString& folder, char mark)

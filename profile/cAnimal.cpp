@@ -34,3 +34,12 @@ bool cAnimal::GetAnimal(qint32 lAnimalID)
         return true;
     });
 }
+
+void cAnimal::Clear()
+{
+    AnimalID = 0;
+    AnimalName.clear();
+    ElementID = 0;
+    DIRECTIONID = 0;
+    AnimalDirectionName.clear();
+}

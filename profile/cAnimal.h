@@ -28,6 +28,8 @@ public:
     bool LoadAnimals();
     // True when the row was found.
     bool GetAnimal(qint32 lAnimalID);
+    // Back to no row: the fields 0 and "" again (the file stays loaded).
+    void Clear();
 
 private:
     QString m_dataFolder;

@@ -26,6 +26,19 @@ QString describe(const cElement& T)
            QStringLiteral(".");
 }
 
+// The stored descriptions are written without a closing full stop; the paragraph they make
+// gets one unless the text already ends a sentence.
+QString asParagraph(const QString& text)
+{
+    QString out = text;
+    while (!out.isEmpty() && out.back().isSpace())
+        out.chop(1);
+    if (out.isEmpty() || out.endsWith(QLatin1Char('.')) || out.endsWith(QLatin1Char('!')) ||
+        out.endsWith(QLatin1Char('?')))
+        return out;
+    return out + QLatin1Char('.');
+}
+
 } // namespace
 
 void cElement::DrawCompass(VSPrinter& vp, qint32 X, qint32 Y)
@@ -60,7 +73,7 @@ void cElement::GenerateReport(VSPrinter& vp, bool ToPrint)
             DrawReportBand(vp, Ref(oColor));
         SetPageHeader(vp, ELEMENTNAME, black);
         PrintHeading(vp, QStringLiteral("Character"), black);
-        vp.Write(DESCRIPTION);
+        vp.Write(asParagraph(DESCRIPTION));
         vp.Write(QStringLiteral("The Element energy ") + ELEMENTNAME +
                  QStringLiteral(" is associated with rooms located to the ") + DIRECTIONS +
                  QStringLiteral(" of the center of your home, and with the ") + DIRECTIONS +

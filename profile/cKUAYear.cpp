@@ -35,3 +35,12 @@ bool cKUAYear::GetKUAYear(qint32 lYearID)
         return true;
     });
 }
+
+void cKUAYear::Clear()
+{
+    YearID = 0;
+    StartDate.clear();
+    KUANumberMale = 0;
+    KUANumberFemale = 0;
+    AnimalID = 0;
+}

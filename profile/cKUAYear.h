@@ -29,6 +29,8 @@ public:
     bool LoadKUAYears();
     // True when the row was found.
     bool GetKUAYear(qint32 lYearID);
+    // Back to no row: the fields 0 and "" again (the file stays loaded).
+    void Clear();
 
 private:
     QString m_dataFolder;

@@ -97,7 +97,7 @@ bool cProfile::GetProfile(const std::optional<QString>& vProfile)
         ADJBIRTHYEAR = ReadLong(x, QStringLiteral("ADJBIRTHYEAR"));
         GENDER = ReadText(x, QStringLiteral("GENDER"));
         KUANUMBER = ReadLong(x, QStringLiteral("KUANUMBER"));
-        Ref(oKUAYear).GetKUAYear(ADJBIRTHYEAR);
+        FetchKUAYear();
         GetDetails();
         IsDirty = false;
         return true;
@@ -158,7 +158,7 @@ bool cProfile::UpdateProfile()
             LoadProfiles();
             return false;
         }
-        Ref(oKUAYear).GetKUAYear(ADJBIRTHYEAR);
+        FetchKUAYear();
         GetDetails();
         IsDirty = false;
         return true;
@@ -185,6 +185,16 @@ bool cProfile::LoadProfiles()
         oXMLProfiles = LoadDataFile(m_dataFolder, QStringLiteral("Profiles.xml"));
         return true;
     });
+}
+
+void cProfile::FetchKUAYear()
+{
+    // Without a row for the year the person has no animal sign; keeping the last person's
+    // year and animal would show that person's sign for this one.
+    if (!Ref(oKUAYear).GetKUAYear(ADJBIRTHYEAR)) {
+        oKUAYear->Clear();
+        Ref(oAnimal).Clear();
+    }
 }
 
 void cProfile::GetDetails()

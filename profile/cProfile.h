@@ -62,8 +62,8 @@ public:
     // Loads the stored profile of the id with its details and clears IsDirty. Without an id (or
     // with ""), the "LastProfile" setting is used; when that is empty too, a new profile is
     // started (CreateProfile) and the result is true. An id not in the file: false, nothing
-    // changed. A stored number that is not a number: the error box, false, the fields read
-    // before it changed.
+    // changed. A birth year without a KUA year row leaves oKUAYear and oAnimal empty. A stored
+    // number that is not a number: the error box, false, the fields read before it changed.
     bool GetProfile(const std::optional<QString>& vProfile = std::nullopt);
     // Hands over to the main window to start a new profile (see ProfileHooks.h); errors are
     // ignored.
@@ -100,6 +100,9 @@ public:
     void GenerateReport(VSPrinter& vp, bool ToPrint);
 
 private:
+    // The KUA year row of ADJBIRTHYEAR into oKUAYear; a year without a row clears oKUAYear and
+    // oAnimal.
+    void FetchKUAYear();
     void GetDetails();
     // The caption of one chart wedge, turned along it; the text angle is 0 again afterwards.
     // Nothing for the centre.

@@ -23,6 +23,18 @@ void cProfile::GenerateReport(VSPrinter& vp, bool ToPrint)
                      QStringLiteral("Profile for a ") + direction.DIRECTIONNAME +
                          QStringLiteral(" person"),
                      black);
+        // A clause whose name is empty (no animal for a year without a row, no trigram for the
+        // Center) is left out rather than ending on a blank before its full stop.
+        const QString animal = Ref(oAnimal).AnimalName;
+        const QString trigram = Ref(oTrigram).TRIGRAMNAME;
+        const QString animalClause =
+            animal.trimmed().isEmpty()
+                ? QString()
+                : QStringLiteral(" and your birth year's animal sign is ") + animal;
+        const QString trigramClause =
+            trigram.trimmed().isEmpty()
+                ? QString()
+                : QStringLiteral(" and is represented by the Trigram ") + trigram;
         vp.Write(QStringLiteral("The KUA/Nine Ki Number for this profile is ") +
                  QString::number(KUANUMBER) + QStringLiteral(" which is the compass direction ") +
                  direction.DIRECTIONNAME + QStringLiteral(".") +
@@ -30,12 +42,9 @@ void cProfile::GenerateReport(VSPrinter& vp, bool ToPrint)
                  color.COLORNAME + QStringLiteral(" and is symbolized by the image of the ") +
                  Ref(oSymbol).SYMBOLNAME + QStringLiteral(".") +
                  QStringLiteral("  Your Birth Year (adjusted for the Lunar Calendar) is ") +
-                 QString::number(ADJBIRTHYEAR) +
-                 QStringLiteral(" and your birth year's animal sign is ") +
-                 Ref(oAnimal).AnimalName + QStringLiteral(".") +
+                 QString::number(ADJBIRTHYEAR) + animalClause + QStringLiteral(".") +
                  QStringLiteral("  This Compass Direction is characterized by the energy of the ") +
-                 Ref(oTOD).TODNAME + QStringLiteral(" and is represented by the Trigram ") +
-                 Ref(oTrigram).TRIGRAMNAME + QStringLiteral("."));
+                 Ref(oTOD).TODNAME + trigramClause + QStringLiteral("."));
         vp.Write(direction.SUMMARY);
 
         PrintHeading(vp, QStringLiteral("Beneficial Compass Directions"), black);

@@ -61,6 +61,14 @@ QString roomRow(int id, int home, int floor, const char* name, const char* left,
              QString::fromLatin1(length), QString::fromLatin1(width));
 }
 
+QString floorRow(const char* id, int home, const char* name)
+{
+    return QStringLiteral("  <z:row FLOORID=\"%1\" LOCATIONID=\"%2\" DESCRIPTION=\"%3\"/>\n")
+        .arg(QString::fromLatin1(id))
+        .arg(home)
+        .arg(QString::fromUtf8(name));
+}
+
 // Two homes: Maple House (600 by 600) with a first floor of three rooms and a second floor of
 // two, and the Cabin with one floor and one room.
 void writeHomes(MainWindowFixture& f, const QString& planSize = QStringLiteral("600"))
@@ -75,14 +83,10 @@ void writeHomes(MainWindowFixture& f, const QString& planSize = QStringLiteral("
                                    "PLANLENGTH=\"600\" PLANWIDTH=\"600\" "
                                    "NORTHOFFSET=\"0\" LABLEX=\"0\" LABLEY=\"0\"/>\n")
                         .arg(planSize)));
-    f.env().write(
-        QStringLiteral("Floors.xml"),
-        shippedWith("Floors.xml", QStringLiteral("  <z:row FLOORID=\"1\" LOCATIONID=\"1\" "
-                                                 "DESCRIPTION=\"First Floor\"/>\n"
-                                                 "  <z:row FLOORID=\"2\" LOCATIONID=\"1\" "
-                                                 "DESCRIPTION=\"Second Floor\"/>\n"
-                                                 "  <z:row FLOORID=\"3\" LOCATIONID=\"2\" "
-                                                 "DESCRIPTION=\"First Floor\"/>\n")));
+    f.env().write(QStringLiteral("Floors.xml"),
+                  shippedWith("Floors.xml", floorRow("1", 1, "First Floor") +
+                                                floorRow("2", 1, "Second Floor") +
+                                                floorRow("3", 2, "First Floor")));
     f.env().write(QStringLiteral("Rooms.xml"),
                   shippedWith("Rooms.xml",
                               roomRow(1, 1, 1, "Kitchen", "0", "0", "120", "144") +
@@ -270,6 +274,7 @@ private slots:
     void cancelOnEmptyListDisablesHomeActions();
     void floorsAddedRenamedDeleted();
     void lastFloorDeletedClearsThePlan();
+    void unreadableRowsOfTheFiles();
     void roomsAddedAndRemoved();
     void roomEditorThroughThePane();
     void deleteHomes();
@@ -588,6 +593,44 @@ void TestLocationPane::roomsAddedAndRemoved()
     QCOMPARE(roomEntries(f), (QStringList{u"Kitchen"_s, u"Front Hall"_s, u"Pantry"_s}));
     QCOMPARE(roomValue(f, 2, "DESCRIPTION"), QStringLiteral("<none>"));
     QCOMPARE(roomValue(f, 7, "DESCRIPTION"), QStringLiteral("Pantry"));
+}
+
+// A home without a name ends the home list; a floor id that is not a number is listed as 0; a
+// room of the floor before that cannot be outlined ends the outlines under the drawing's label.
+void TestLocationPane::unreadableRowsOfTheFiles()
+{
+    MainWindowFixture f;
+    writeHomes(f);
+    f.env().write(
+        QStringLiteral("Locations.xml"),
+        shippedWith("Locations.xml",
+                    QStringLiteral("  <z:row LOCATIONID=\"1\" DESCRIPTION=\"Maple\"/>\n"
+                                   "  <z:row LOCATIONID=\"3\" DESCRIPTION=\"\"/>\n"
+                                   "  <z:row LOCATIONID=\"2\" DESCRIPTION=\"Cabin\"/>\n")));
+    f.env().write(QStringLiteral("Floors.xml"),
+                  shippedWith("Floors.xml", floorRow("1", 1, "First Floor") +
+                                                floorRow("2", 1, "Second Floor") +
+                                                floorRow("x", 1, "Loft")));
+    f.env().write(QStringLiteral("Rooms.xml"),
+                  shippedWith("Rooms.xml", roomRow(1, 1, 1, "Kitchen", "0", "0", "120", "144") +
+                                               roomRow(2, 1, 1, "Porch", "1e12", "0", "10", "10") +
+                                               roomRow(3, 1, 1, "Hall", "0", "144", "60", "96") +
+                                               roomRow(4, 1, 2, "Bath", "0", "0", "72", "96")));
+    f.setSetting(QStringLiteral("LastLocation"), QStringLiteral("1"));
+    f.start();
+    f.trigger(QStringLiteral("tlbNavigation_LOCATION"));
+    QCOMPARE(homeEntries(f), QStringList{u"Maple=1"_s});
+    QCOMPARE(floorEntries(f), (QStringList{u"First Floor"_s, u"Second Floor"_s, u"Loft"_s}));
+    QCOMPARE(floors(f)->itemDataAt(2), 0);
+    // The Porch cannot be placed: it is listed all the same.
+    QCOMPARE(roomEntries(f), (QStringList{u"Kitchen"_s, u"Porch"_s, u"Hall"_s}));
+
+    f.boxes().answer(vbOK);
+    floors(f)->setListIndex(1);
+    QCOMPARE(f.boxes().count(), 1);
+    QCOMPARE(f.boxes().last().title, QStringLiteral("frmView.Draw Rooms"));
+    QCOMPARE(plan(f)->outlines().size(), 1);
+    QCOMPARE(roomEntries(f), QStringList{u"Bath"_s});
 }
 
 // The real room editor: Add Room saves a new room on the floor on show, a double click on its

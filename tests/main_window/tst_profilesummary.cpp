@@ -272,6 +272,28 @@ private slots:
                  qPrintable(f.text(QStringLiteral("lblElementDescription"))));
     }
 
+    // A typed KUA number with a birth date that gave no year (0): no KUA year row, so no animal,
+    // and not the one of the person shown before.
+    void noBirthYearShowsNoAnimal()
+    {
+        MainWindowFixture f;
+        f.env().write(QStringLiteral("Profiles.xml"),
+                      profilesXml({{1, QStringLiteral("Ann"), QStringLiteral("6/1/1978"), 1978,
+                                    QStringLiteral("F"), 4},
+                                   {2, QStringLiteral("Bob"), QStringLiteral("?"), 0,
+                                    QStringLiteral("M"), 4}}));
+        f.setSetting(QStringLiteral("LastProfile"), QStringLiteral("1"));
+        f.start();
+        QCOMPARE(f.text(QStringLiteral("vsAnimal")), QStringLiteral("Birth Year Sign is Horse"));
+        f.pick(1);
+        QCOMPARE(CurrentProfile->PROFILENAME, QStringLiteral("Bob"));
+        QCOMPARE(CurrentProfile->oAnimal->AnimalName, QString());
+        QCOMPARE(f.text(QStringLiteral("vsAnimal")), QString());
+        QVERIFY(!panel(f, QStringLiteral("vsAnimal"))->hasPicture());
+        QVERIFY(panel(f, QStringLiteral("vsPrimaryDirection"))->hasPicture());
+        QCOMPARE(f.boxes().count(), 0);
+    }
+
     // No direction has KUA 0: the details stay as a new profile has them, all blank.
     void blankNamesLeaveThePanelsEmpty()
     {

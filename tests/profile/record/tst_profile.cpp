@@ -269,6 +269,36 @@ private slots:
         QCOMPARE(boxes.count(), 0);
     }
 
+    // The year row is missing (a typed KUA number, a birth date that gave year 0): the year and
+    // the animal of the person loaded before do not carry over, whichever way the row is read.
+    void missingYearRowClearsYearAndAnimal()
+    {
+        TestEnvironment env;
+        env.write(s("Profiles.xml"),
+                  recordFile(kProfileColumns,
+                             {profileRow("1", "Ann", "1978-06-01T00:00:00", "1978", "F", "4"),
+                              profileRow("2", "Bob", "", "0", "M", "4")}));
+        ScriptedBoxes boxes;
+        cProfile p;
+        QVERIFY(p.GetProfile(s("1")));
+        QCOMPARE(p.oAnimal->AnimalName, s("Horse"));
+        QCOMPARE(p.oKUAYear->YearID, 1978);
+
+        QVERIFY(p.GetProfile(s("2")));
+        QCOMPARE(p.oKUAYear->YearID, 0);
+        QCOMPARE(p.oKUAYear->AnimalID, 0);
+        QCOMPARE(p.oAnimal->AnimalID, 0);
+        QCOMPARE(p.oAnimal->AnimalName, QString());
+        QCOMPARE(p.oDirection->KUA, 4); // the typed number's details still follow
+
+        QVERIFY(p.GetProfile(s("1")));
+        QCOMPARE(p.oAnimal->AnimalName, s("Horse"));
+        p.ADJBIRTHYEAR = 0;
+        QVERIFY(p.UpdateProfile());
+        QCOMPARE(p.oAnimal->AnimalName, QString());
+        QCOMPARE(boxes.count(), 0);
+    }
+
     void roundTripThroughProfiles()
     {
         TestEnvironment env;

@@ -31,6 +31,7 @@ private slots:
     void pageDecoration();
     void chartStandsAloneOnTheLastPage();
     void profileWithoutDetails();
+    void profileWithoutBirthYear();
 };
 
 void TestProfileReport::text_data()
@@ -192,13 +193,51 @@ void TestProfileReport::profileWithoutDetails()
     QVERIFY(text.at(1).text.startsWith(
         QStringLiteral("The KUA/Nine Ki Number for this profile is 0 which is the compass "
                        "direction .  This direction is associated with the color  and")));
-    QVERIFY(text.at(1).text.contains(
-        QStringLiteral("(adjusted for the Lunar Calendar) is 0 and your birth year's")));
+    // No animal and no trigram: their clauses are left out, the sentences still end properly.
+    QVERIFY(text.at(1).text.contains(QStringLiteral(
+        "(adjusted for the Lunar Calendar) is 0.  This Compass Direction is characterized by the "
+        "energy of the .")));
     QVERIFY(vp.PageCount() >= 2);
     QCOMPARE(shapesOf(vp, vp.PageCount()).size(), 9); // the chart, alone
     // No colour to decorate with: a white page without a band, not a black one.
     QCOMPARE(vp.BackColor(), 0xFFFFFF);
     QVERIFY(rectanglesOf(vp, 1).isEmpty());
+    QCOMPARE(boxes.count(), 0);
+}
+
+// A typed KUA number with no usable birth year, read after a person who has one: the sentence
+// names no animal, neither the earlier person's nor an empty one.
+void TestProfileReport::profileWithoutBirthYear()
+{
+    TestEnvironment env;
+    env.write(QStringLiteral("Profiles.xml"),
+              recordFile({QStringLiteral("PROFILEID"), QStringLiteral("PROFILENAME"),
+                          QStringLiteral("BIRTHDATE"), QStringLiteral("ADJBIRTHYEAR"),
+                          QStringLiteral("GENDER"), QStringLiteral("KUANUMBER")},
+                         {{{QStringLiteral("PROFILEID"), QStringLiteral("1")},
+                           {QStringLiteral("PROFILENAME"), QStringLiteral("Ann")},
+                           {QStringLiteral("BIRTHDATE"), QStringLiteral("1978-06-01T00:00:00")},
+                           {QStringLiteral("ADJBIRTHYEAR"), QStringLiteral("1978")},
+                           {QStringLiteral("GENDER"), QStringLiteral("F")},
+                           {QStringLiteral("KUANUMBER"), QStringLiteral("4")}},
+                          {{QStringLiteral("PROFILEID"), QStringLiteral("2")},
+                           {QStringLiteral("PROFILENAME"), QStringLiteral("Bob")},
+                           {QStringLiteral("BIRTHDATE"), QString()},
+                           {QStringLiteral("ADJBIRTHYEAR"), QStringLiteral("0")},
+                           {QStringLiteral("GENDER"), QStringLiteral("M")},
+                           {QStringLiteral("KUANUMBER"), QStringLiteral("4")}}}));
+    ScriptedBoxes boxes;
+    cProfile profile;
+    QVERIFY(profile.GetProfile(QStringLiteral("1")));
+    QVERIFY(profile.GetProfile(QStringLiteral("2")));
+    VSPrinter vp;
+    writeReport(vp, profile, false);
+    const QString sentence = writtenParagraphs(vp).at(1).text;
+    QVERIFY2(
+        sentence.contains(QStringLiteral(
+            "Your Birth Year (adjusted for the Lunar Calendar) is 0.  This Compass Direction")),
+        qPrintable(sentence));
+    QVERIFY(!sentence.contains(QStringLiteral("animal sign")));
     QCOMPARE(boxes.count(), 0);
 }
 
