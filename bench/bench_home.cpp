@@ -1,7 +1,9 @@
 // Times the home record over a large home: 2,000 rooms on 20 floors. Loading the three files and
 // the home, the decimal-mark rule over the whole Rooms.xml (every fraction rewritten and the file
 // saved), the floor cascade (one floor of 100 rooms) and the home cascade (all 20 floors and
-// 2,000 rooms), each with its saves. Every run starts from freshly written files.
+// 2,000 rooms), each with its saves. Then the home cascade over one floor of 2,000 and of 10,000
+// rooms, with the growth exponent between the two (1 is linear, 2 quadratic). Every run starts
+// from freshly written files.
 
 #include "BenchFiles.h"
 #include "foundation/ModuleState.h"
@@ -14,6 +16,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <functional>
 #include <vector>
@@ -26,18 +29,19 @@ constexpr int kRoomsPerFloor = 100;
 constexpr int kRuns = 7;
 
 // The big home, its fractions written with `mark`.
-void writeHome(const QString& folder, char mark)
+void writeHome(const QString& folder, char mark, int floorCount = kFloors,
+               int roomsPerFloor = kRoomsPerFloor)
 {
     QByteArray rooms;
     int id = 0;
-    for (int floor = 1; floor <= kFloors; ++floor) {
-        for (int r = 0; r < kRoomsPerFloor; ++r) {
+    for (int floor = 1; floor <= floorCount; ++floor) {
+        for (int r = 0; r < roomsPerFloor; ++r) {
             ++id;
             QByteArray row =
                 "<z:row ROOMID=\"" + QByteArray::number(id) + "\" LOCATIONID=\"1\" FLOORID=\"" +
                 QByteArray::number(floor) + "\" ROOMTYPEID=\"" + QByteArray::number(id % 13 + 1) +
                 "\" FLOORTYPEID=\"" + QByteArray::number(id % 4 + 1) + "\" DESCRIPTION=\"Room " +
-                QByteArray::number(id) + "\" TOP=\"" + QByteArray::number(r / 10 * 48) +
+                QByteArray::number(id) + "\" TOP=\"" + QByteArray::number(r % 100 / 10 * 48) +
                 ".5\" LEFT=\"" + QByteArray::number(r % 10 * 60) +
                 ".25\" LENGTH=\"47.75\" "
                 "WIDTH=\"59.5\" RELATIVEDIRECTION=\"" +
@@ -50,7 +54,7 @@ void writeHome(const QString& folder, char mark)
         }
     }
     QByteArray floors;
-    for (int floor = 1; floor <= kFloors; ++floor)
+    for (int floor = 1; floor <= floorCount; ++floor)
         floors += "<z:row FLOORID=\"" + QByteArray::number(floor) +
                   "\" LOCATIONID=\"1\" DESCRIPTION=\"Floor " + QByteArray::number(floor) + "\"/>\n";
     const QByteArray locations =
@@ -81,13 +85,17 @@ struct Figures {
     double worst() { return *std::max_element(ms.begin(), ms.end()); }
 };
 
-// Runs `measured` kRuns times, each after `prepare` on fresh files; checks its result.
+// Runs `measured` `runs` times, each after `prepare` on fresh files; checks its result.
 Figures time(const QString& folder, const std::function<void(cLocation&)>& prepare,
-             const std::function<bool(cLocation&)>& measured, char mark = '.')
+             const std::function<bool(cLocation&)>& measured, char mark = '.',
+             const std::function<void()>& write = {}, int runs = kRuns)
 {
     Figures f;
-    for (int run = 0; run < kRuns; ++run) {
-        writeHome(folder, mark);
+    for (int run = 0; run < runs; ++run) {
+        if (write)
+            write();
+        else
+            writeHome(folder, mark);
         cLocation home;
         prepare(home);
         QElapsedTimer t;
@@ -156,11 +164,22 @@ int main(int argc, char** argv)
     rows.push_back(
         {"home cascade: 2,000 rooms, 20 floors, 3 saves", time(dir.path(), loadAll, homeCascade)});
 
+    // The cascade's growth: one floor of n rooms, n = 2,000 and 10,000.
+    const auto oneFloor = [&](int n) { return [&dir, n] { writeHome(dir.path(), '.', 1, n); }; };
+    Figures small = time(dir.path(), loadAll, homeCascade, '.', oneFloor(2000), 5);
+    Figures large = time(dir.path(), loadAll, homeCascade, '.', oneFloor(10000), 3);
+    const double exponent = std::log(large.median() / small.median()) / std::log(10000.0 / 2000.0);
+
     std::printf("home of %d rooms on %d floors, %d runs each\n", kFloors * kRoomsPerFloor, kFloors,
                 kRuns);
     std::printf("%-52s %10s %10s\n", "operation", "median ms", "worst ms");
     for (Row& r : rows)
         std::printf("%-52s %10.2f %10.2f\n", r.name, r.figures.median(), r.figures.worst());
+    std::printf("%-52s %10.2f %10.2f\n", "home cascade: 1 floor x 2,000 rooms (5 runs)",
+                small.median(), small.worst());
+    std::printf("%-52s %10.2f %10.2f\n", "home cascade: 1 floor x 10,000 rooms (3 runs)",
+                large.median(), large.worst());
+    std::printf("%-52s %10.2f\n", "  growth exponent (1 linear, 2 quadratic)", exponent);
     platform::setAppPathForTesting(QString());
     return 0;
 }

@@ -1,5 +1,7 @@
 // Times the record store on a rooms file of 5,000 rows beside raw pugixml on the same file:
-// load, each query the program builds, adding 1,000 rows by the id rule, and save.
+// load, each query the program builds, adding 1,000 rows by the id rule, and save. Then a file
+// filled row by row by the id rule from empty, 1,000 and 10,000 rows, with the growth exponent
+// between the two (1 is linear, 2 quadratic).
 // Usage: bench_xml [repetitions]   (prints a table; each figure is the median of the runs)
 
 #include "foundation/cXMLHandler.h"
@@ -9,6 +11,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <functional>
 #include <pugixml.hpp>
@@ -211,6 +214,32 @@ int main(int argc, char** argv)
     const double saveRaw = medianMs(
         runs, [] {}, [&] { sink += int(rawBig.save_file(savePathBytes.constData(), "\t")); });
     row("save (6,000 rows)", saveOurs, saveRaw);
+
+    // Filling a file without rows row by row, as the writers add rows.
+    const QString emptyPath = dir.filePath(QStringLiteral("Empty.xml"));
+    {
+        QByteArray bytes = roomsFile();
+        bytes.truncate(bytes.indexOf("<rs:data>") + 9);
+        bytes += "\n</rs:data>\n</xml>\n";
+        QFile f(emptyPath);
+        if (!f.open(QIODevice::WriteOnly) || f.write(bytes) < 0)
+            return 1;
+    }
+    const auto fill = [&](int count) {
+        return medianMs(
+            std::max(1, runs / 5),
+            [&] {
+                x = std::make_unique<cXMLHandler>();
+                x->LoadDocument(emptyPath);
+            },
+            [&] { addRows(*x, count); });
+    };
+    const double fillSmall = fill(1000);
+    const double fillLarge = fill(10000);
+    row("fill an empty file row by row: 1,000 rows", fillSmall, 0);
+    row("fill an empty file row by row: 10,000 rows", fillLarge, 0);
+    std::printf("%-46s %10.2f\n", "  growth exponent (1 linear, 2 quadratic)",
+                std::log(fillLarge / fillSmall) / std::log(10.0));
 
     std::printf("\n(checksum %d)\n", sink);
     return 0;

@@ -1,12 +1,16 @@
 #include "cXMLHandler.h"
 
 #include "Global.h"
+#include "RecordFile.h"
 #include "platform/VbError.h"
 
+#include <QDateTime>
 #include <QFile>
-#include <QSaveFile>
+#include <QFileInfo>
+#include <QHash>
 #include <cstring>
 #include <limits>
+#include <new>
 
 using platform::VbError;
 
@@ -134,6 +138,29 @@ std::optional<qint32> plainWholeNumber(const char* s)
     return qint32(v);
 }
 
+// What one later row adds to GetMax: nothing (missing or not numeric), a value, or a value that
+// cannot be told without the error GetMax would report.
+struct Contribution {
+    enum Kind { Skip, Value, Unknown } kind = Skip;
+    qint32 value = 0;
+};
+
+Contribution contributionOf(const char* value)
+{
+    if (!value)
+        return {};
+    if (const std::optional<qint32> plain = plainWholeNumber(value))
+        return {Contribution::Value, *plain};
+    const QString text = QString::fromUtf8(value);
+    if (!IsNumeric(text))
+        return {};
+    try {
+        return {Contribution::Value, CLng(text)};
+    } catch (...) {
+        return {Contribution::Unknown, 0};
+    }
+}
+
 bool isWithin(pugi::xml_node node, pugi::xml_node ancestor)
 {
     for (; node; node = node.parent())
@@ -189,6 +216,91 @@ void cXMLHandler::retireDocument()
         m_retired.push_back(std::move(Dom));
 }
 
+// Every field as on a new instance; the documents they pointed into can then be freed.
+void cXMLHandler::resetFields()
+{
+    DataNode = pugi::xml_node();
+    ResultNode = pugi::xml_node();
+    SchemaNode = pugi::xml_node();
+    CurrentNode = pugi::xml_node();
+    ResultSet = pugi::xpath_node_set();
+    SchemaAttributes = pugi::xpath_node_set();
+    RecordCount = 0;
+    ResultCount = 0;
+    FieldCount = 0;
+    m_haveSchemaList = false;
+    m_haveResultSet = false;
+    m_resultIndex.clear();
+    m_resultIndexBuilt = false;
+    m_knownMax.clear();
+    m_limbo.reset();
+    m_retired.clear();
+}
+
+void cXMLHandler::setUpFields()
+{
+    const pugi::xml_node root = Dom->document_element();
+    SchemaNode = root.first_child();
+    SchemaAttributes = Dom->select_nodes("//s:AttributeType");
+    m_haveSchemaList = true;
+    FieldCount = qint32(SchemaAttributes.size());
+    DataNode = SchemaNode.next_sibling();
+    if (!DataNode)
+        throw VbError(platform::ErrObjectNotSet);
+    qint32 rows = 0;
+    for (pugi::xml_node n = DataNode.first_child(); n; n = n.next_sibling())
+        ++rows;
+    RecordCount = rows;
+    if (RecordCount > 0)
+        CurrentNode = DataNode.first_child();
+}
+
+cXMLHandler::FileStamp cXMLHandler::stampOf(const QString& path)
+{
+    const QFileInfo info(path);
+    FileStamp stamp;
+    stamp.exists = info.exists();
+    if (stamp.exists) {
+        stamp.size = info.size();
+        stamp.modified = info.lastModified().toMSecsSinceEpoch();
+    }
+    return stamp;
+}
+
+// The program's count of saves of each file, by absolute path: a copy loaded before the last save
+// of its file is older than the file, even when the file's time stamp cannot tell.
+quint64& cXMLHandler::savesOf(const QString& path)
+{
+    static QHash<QString, quint64> saves;
+    return saves[path];
+}
+
+void cXMLHandler::rememberVersion(const QString& path)
+{
+    m_stampPath = QFileInfo(path).absoluteFilePath();
+    m_generation = savesOf(m_stampPath);
+}
+
+bool cXMLHandler::IsCurrent() const
+{
+    if (!m_loaded)
+        return true;
+    const FileStamp now = stampOf(m_stampPath);
+    // Where no file stands any more there is nothing newer to lose; reloading would only empty
+    // the copy, and its save tells what is wrong.
+    if (!now.exists || !QFileInfo(m_stampPath).isFile())
+        return true;
+    return savesOf(m_stampPath) == m_generation && now == m_stamp;
+}
+
+bool cXMLHandler::Reload()
+{
+    const bool ok = LoadDocument();
+    if (m_loadRule)
+        m_loadRule(*this);
+    return ok;
+}
+
 bool cXMLHandler::LoadDocument(const std::optional<QString>& vFilename)
 {
     return Guarded(QStringLiteral("cXMLHandler.Load Document"), false, [&] {
@@ -196,66 +308,112 @@ bool cXMLHandler::LoadDocument(const std::optional<QString>& vFilename)
             ExternalFileName = *vFilename;
         if (ExternalFileName.isEmpty())
             return false;
+        records::removeStaleTemporariesOnce(ExternalFileName);
         retireDocument();
         Dom = std::make_unique<pugi::xml_document>();
         m_loaded = false;
+        // Taken before the file is read: a change made meanwhile makes this copy older.
+        const FileStamp stamp = stampOf(ExternalFileName);
         QFile file(ExternalFileName);
         if (!file.open(QIODevice::ReadOnly))
             return false;
-        const QByteArray bytes = file.readAll();
-        if (file.error() != QFileDevice::NoError)
-            return false;
-        if (!Dom->load_buffer(bytes.constData(), size_t(bytes.size()), pugi::parse_default,
-                              pugi::encoding_auto)) {
+        pugi::xml_parse_result parsed;
+        if (file.isSequential()) {
+            const QByteArray bytes = file.readAll();
+            if (file.error() != QFileDevice::NoError)
+                return false;
+            parsed = Dom->load_buffer(bytes.constData(), size_t(bytes.size()), pugi::parse_default,
+                                      pugi::encoding_auto);
+        } else {
+            // The file is read once into a buffer that the document parses in place and keeps.
+            const qint64 size = file.size();
+            void* buffer = pugi::get_memory_allocation_function()(size_t(size > 0 ? size : 1));
+            if (!buffer)
+                throw std::bad_alloc();
+            if (file.read(static_cast<char*>(buffer), size) != size) {
+                pugi::get_memory_deallocation_function()(buffer);
+                return false;
+            }
+            parsed = Dom->load_buffer_inplace_own(buffer, size_t(size), pugi::parse_default,
+                                                  pugi::encoding_auto);
+        }
+        if (!parsed) {
             // pugixml keeps what it parsed before the fault; a file that is not whole is empty.
             Dom->reset();
             return false;
         }
-
-        const pugi::xml_node root = Dom->document_element();
-        SchemaNode = root.first_child();
-        SchemaAttributes = Dom->select_nodes("//s:AttributeType");
-        m_haveSchemaList = true;
-        FieldCount = qint32(SchemaAttributes.size());
-        DataNode = SchemaNode.next_sibling();
-        if (!DataNode)
-            throw VbError(platform::ErrObjectNotSet);
-        qint32 rows = 0;
-        for (pugi::xml_node n = DataNode.first_child(); n; n = n.next_sibling())
-            ++rows;
-        RecordCount = rows;
-        if (RecordCount > 0)
-            CurrentNode = DataNode.first_child();
+        resetFields();
+        setUpFields();
         m_loaded = true;
+        m_stamp = stamp;
+        rememberVersion(ExternalFileName);
         return true;
     });
 }
 
+QByteArray cXMLHandler::prepareSave(const std::optional<QString>& vFilename)
+{
+    if (vFilename)
+        ExternalFileName = *vFilename;
+    // A document that did not load whole would replace the file with less than it held.
+    if (!m_loaded || !Dom)
+        throw VbError(platform::ErrPathFileAccess);
+    if (QFileInfo(ExternalFileName).absoluteFilePath() == m_stampPath && !IsCurrent())
+        throw VbError(platform::ErrPathFileAccess,
+                      QStringLiteral("The file was changed by another window or program after "
+                                     "this copy was read. This copy was not saved."));
+    records::removeStaleTemporaries(ExternalFileName);
+    return serialise(*Dom);
+}
+
 bool cXMLHandler::SaveDocument(const std::optional<QString>& vFilename)
 {
-    return Guarded(QStringLiteral("cXMLHandler.Save Document"), false, [&] {
-        if (vFilename)
-            ExternalFileName = *vFilename;
-        // A document that did not load whole would replace the file with less than it held.
-        if (!m_loaded || !Dom)
-            throw VbError(platform::ErrPathFileAccess);
-        const QByteArray bytes = serialise(*Dom);
-        QSaveFile file(ExternalFileName);
-        const auto fail = [&file] {
-            const QString why = file.errorString();
-            file.cancelWriting();
-            throw VbError(platform::ErrPathFileAccess,
-                          why.isEmpty() ? platform::errorDescription(platform::ErrPathFileAccess)
-                                        : why);
-        };
-        if (!file.open(QIODevice::WriteOnly))
-            fail();
-        if (file.write(bytes) != bytes.size())
-            fail();
-        if (!file.commit())
-            fail();
-        return true;
-    });
+    return SaveDocumentsImpl({this}, vFilename);
+}
+
+bool cXMLHandler::SaveDocuments(const std::vector<cXMLHandler*>& stores)
+{
+    return SaveDocumentsImpl(stores, std::nullopt);
+}
+
+bool cXMLHandler::SaveDocumentsImpl(const std::vector<cXMLHandler*>& stores,
+                                    const std::optional<QString>& vFilename)
+{
+    const QString label = QStringLiteral("cXMLHandler.Save Document");
+    std::vector<std::unique_ptr<records::PendingFile>> pending;
+    // Every new content is written beside its file before any file is replaced.
+    for (cXMLHandler* store : stores) {
+        const bool ok = Guarded(label, false, [&] {
+            if (!store)
+                throw VbError(platform::ErrObjectNotSet);
+            const QByteArray bytes = store->prepareSave(vFilename);
+            auto file = std::make_unique<records::PendingFile>(store->ExternalFileName);
+            file->prepare(bytes);
+            pending.push_back(std::move(file));
+            return true;
+        });
+        if (!ok)
+            return false;
+    }
+    for (size_t i = 0; i < pending.size(); ++i) {
+        const bool ok = Guarded(label, false, [&] {
+            pending[i]->commit();
+            return true;
+        });
+        if (!ok) {
+            // Rare (the rename itself failed): the files already replaced get their old content.
+            for (size_t j = 0; j <= i; ++j)
+                pending[j]->restore();
+            return false;
+        }
+    }
+    for (cXMLHandler* store : stores) {
+        const QString path = QFileInfo(store->ExternalFileName).absoluteFilePath();
+        ++savesOf(path);
+        store->m_stamp = stampOf(path);
+        store->rememberVersion(path);
+    }
+    return true;
 }
 
 bool cXMLHandler::Find(const QString& sAttributeName, const QVariant& vAttributeValue)
@@ -314,6 +472,9 @@ bool cXMLHandler::selectAll(const QByteArray& pattern, pugi::xpath_variable_set*
         pattern, vars, [&](const pugi::xpath_query& q) { return q.evaluate_node_set(ResultNode); });
     found.sort();
     ResultSet = std::move(found);
+    m_resultIndex.clear();
+    m_resultIndexBuilt = false;
+    freeLimboIfUnused();
     m_haveResultSet = true;
     ResultCount = qint32(ResultSet.size());
     return true;
@@ -362,9 +523,39 @@ bool cXMLHandler::Query(const RowFilter& filter)
 
 std::optional<qint32> cXMLHandler::GetMax(const QString& sColumnName)
 {
-    return Guarded(QStringLiteral("cXMLHandler.Get Max"), std::optional<qint32>(-1), [&] {
+    const MaxResult result = GetMaxResult(sColumnName);
+    return result.ok ? result.max : std::optional<qint32>(-1);
+}
+
+cXMLHandler::MaxResult cXMLHandler::GetMaxResult(const QString& sColumnName)
+{
+    return Guarded(QStringLiteral("cXMLHandler.Get Max"), MaxResult(), [&] {
         requireRows();
         const QByteArray name = sColumnName.toUtf8();
+        for (const KnownMax& known : m_knownMax)
+            if (known.column == name)
+                return MaxResult{true, known.max};
+        const std::optional<qint32> max = computeMax(name);
+        m_knownMax.push_back({name, max});
+        return MaxResult{true, max};
+    });
+}
+
+std::optional<qint32> cXMLHandler::NextId(const QString& sColumnName)
+{
+    const MaxResult largest = GetMaxResult(sColumnName);
+    if (!largest.ok)
+        return std::nullopt;
+    if (!largest.max)
+        return 1;
+    if (*largest.max == std::numeric_limits<qint32>::max())
+        throw VbError(platform::ErrOverflow);
+    return *largest.max + 1;
+}
+
+std::optional<qint32> cXMLHandler::computeMax(const QByteArray& name) const
+{
+    {
         std::optional<qint32> max;
         for (pugi::xml_node row = DataNode.first_child(); row; row = row.next_sibling()) {
             const pugi::xml_attribute a = row.attribute(name.constData());
@@ -391,13 +582,63 @@ std::optional<qint32> cXMLHandler::GetMax(const QString& sColumnName)
                 max = v;
         }
         return max;
-    });
+    }
+}
+
+// A later row's value changed from oldValue (nullptr: it had none): the remembered largest value
+// of that column follows, or is forgotten when only a new walk can tell.
+void cXMLHandler::maxOnAttributeChange(pugi::xml_node row, const QByteArray& name,
+                                       const char* oldValue)
+{
+    if (m_knownMax.empty() || row.parent() != DataNode)
+        return;
+    for (auto it = m_knownMax.begin(); it != m_knownMax.end(); ++it) {
+        if (it->column != name)
+            continue;
+        bool forget = row == DataNode.first_child() || !it->max;
+        if (!forget) {
+            const Contribution before = contributionOf(oldValue);
+            const pugi::xml_attribute now = row.attribute(name.constData());
+            const Contribution after = contributionOf(now ? now.value() : nullptr);
+            if (before.kind == Contribution::Unknown || after.kind == Contribution::Unknown)
+                forget = true;
+            else if (after.kind == Contribution::Value && after.value > *it->max)
+                it->max = after.value;
+            else if (before.kind == Contribution::Value && before.value == *it->max &&
+                     !(after.kind == Contribution::Value && after.value == *it->max))
+                forget = true;
+        }
+        if (forget)
+            m_knownMax.erase(it);
+        return;
+    }
+}
+
+void cXMLHandler::maxOnRemove(pugi::xml_node row)
+{
+    if (m_knownMax.empty())
+        return;
+    if (row == DataNode.first_child()) {
+        // The first row decides where GetMax starts.
+        m_knownMax.clear();
+        return;
+    }
+    for (auto it = m_knownMax.begin(); it != m_knownMax.end();) {
+        const pugi::xml_attribute a = row.attribute(it->column.constData());
+        const Contribution c = contributionOf(a ? a.value() : nullptr);
+        const bool forget = !it->max || c.kind == Contribution::Unknown ||
+                            (c.kind == Contribution::Value && c.value >= *it->max);
+        it = forget ? m_knownMax.erase(it) : it + 1;
+    }
 }
 
 bool cXMLHandler::AddNew()
 {
     return Guarded(QStringLiteral("cXMLHandler.Add New"), false, [&] {
         requireRows();
+        // In a file without rows the new row becomes the first, which decides GetMax.
+        if (!DataNode.first_child())
+            m_knownMax.clear();
         const pugi::xml_node row = DataNode.append_child(kRow);
         if (!row)
             throw VbError(platform::ErrInvalidProcedureCall);
@@ -407,35 +648,74 @@ bool cXMLHandler::AddNew()
     });
 }
 
+size_t* cXMLHandler::resultPosition(pugi::xml_node node)
+{
+    if (!m_resultIndexBuilt) {
+        m_resultIndex.clear();
+        m_resultIndex.reserve(ResultSet.size());
+        for (size_t i = 0; i < ResultSet.size(); ++i)
+            if (const pugi::xml_node n = ResultSet[i].node())
+                m_resultIndex.emplace(n.internal_object(), i);
+        m_resultIndexBuilt = true;
+    }
+    const auto it = m_resultIndex.find(node.internal_object());
+    return it == m_resultIndex.end() ? nullptr : &it->second;
+}
+
+void cXMLHandler::freeLimboIfUnused()
+{
+    if (!m_limbo)
+        return;
+    const pugi::xml_node limbo = m_limbo->root();
+    const auto inLimbo = [&](pugi::xml_node n) { return n && n.root() == limbo; };
+    if (inLimbo(CurrentNode) || inLimbo(ResultNode))
+        return;
+    for (const pugi::xpath_node& n : ResultSet)
+        if (inLimbo(n.node()))
+            return;
+    m_limbo.reset();
+}
+
 void cXMLHandler::keepDetached(pugi::xml_node removed)
 {
     // pugixml frees a removed node; a field that still refers to it gets a detached copy instead,
-    // which reads as the row did and has no neighbours.
+    // which reads as the row did and has no neighbours. Fields that pointed below it are cleared.
     pugi::xml_node copy;
+    const auto copyOfRemoved = [&] {
+        if (!copy) {
+            if (!m_limbo)
+                m_limbo = std::make_unique<pugi::xml_document>();
+            copy = m_limbo->append_child("removed").append_copy(removed);
+        }
+        return copy;
+    };
     const auto repoint = [&](pugi::xml_node& field) {
         if (!field || !isWithin(field, removed))
             return;
-        if (!copy)
-            copy = m_limbo.append_child("removed").append_copy(removed);
-        field = field == removed ? copy : pugi::xml_node();
+        field = field == removed ? copyOfRemoved() : pugi::xml_node();
     };
     repoint(CurrentNode);
     repoint(ResultNode);
-    bool touched = false;
-    for (const pugi::xpath_node& n : ResultSet)
-        if (n.node() && isWithin(n.node(), removed))
-            touched = true;
-    if (!touched)
+    if (ResultSet.empty())
         return;
-    std::vector<pugi::xpath_node> kept(ResultSet.begin(), ResultSet.end());
-    for (pugi::xpath_node& n : kept) {
-        pugi::xml_node node = n.node();
-        if (node && isWithin(node, removed)) {
-            repoint(node);
-            n = pugi::xpath_node(node);
+    // The result list's entries for the removed row and anything under it, found through the
+    // index, so each delete costs the size of the row rather than of the list. pugixml offers
+    // the list read-only; its storage is this object's own, so an entry is overwritten in place.
+    auto* entries = const_cast<pugi::xpath_node*>(ResultSet.begin());
+    pugi::xml_node n = removed;
+    while (n) {
+        if (size_t* pos = resultPosition(n)) {
+            entries[*pos] = pugi::xpath_node(n == removed ? copyOfRemoved() : pugi::xml_node());
+            m_resultIndex.erase(n.internal_object());
         }
+        if (n.first_child()) {
+            n = n.first_child();
+            continue;
+        }
+        while (n != removed && !n.next_sibling())
+            n = n.parent();
+        n = n == removed ? pugi::xml_node() : n.next_sibling();
     }
-    ResultSet = pugi::xpath_node_set(kept.data(), kept.data() + kept.size(), ResultSet.type());
 }
 
 bool cXMLHandler::Delete(bool vResult)
@@ -453,6 +733,7 @@ bool cXMLHandler::Delete(bool vResult)
         requireRows();
         if (row.parent() != DataNode)
             throw VbError(platform::ErrInvalidProcedureCall);
+        maxOnRemove(row);
         keepDetached(row);
         DataNode.remove_child(row);
         --RecordCount;
@@ -492,10 +773,14 @@ bool cXMLHandler::SetAttribute(const QString& sAttributeName, const QVariant& vA
         const QByteArray name = sAttributeName.toUtf8();
         const QString text = valueText(vAttributeValue);
         pugi::xml_attribute a = row.attribute(name.constData());
+        const bool had = bool(a);
+        const QByteArray oldValue =
+            had && !m_knownMax.empty() ? QByteArray(a.value()) : QByteArray();
         if (!a)
             a = row.append_attribute(name.constData());
         if (!a || !a.set_value(text.toUtf8().constData()))
             throw VbError(platform::ErrInvalidProcedureCall);
+        maxOnAttributeChange(row, name, had ? oldValue.constData() : nullptr);
         const QString readBack = QString::fromUtf8(row.attribute(name.constData()).value());
         return !isNumber(vAttributeValue) && readBack == text;
     });
@@ -508,7 +793,12 @@ bool cXMLHandler::DeleteAttribute(const QString& sAttributeName, bool vResult)
         if (!row)
             throw VbError(platform::ErrObjectNotSet);
         const QByteArray name = sAttributeName.toUtf8();
-        row.remove_attribute(name.constData());
+        const pugi::xml_attribute a = row.attribute(name.constData());
+        if (a) {
+            const QByteArray oldValue(a.value());
+            row.remove_attribute(a);
+            maxOnAttributeChange(row, name, oldValue.constData());
+        }
         return !row.attribute(name.constData());
     });
 }
@@ -600,7 +890,9 @@ void cXMLHandler::setXML(const QString& vNewValue)
         if (!doc->load_buffer(bytes.constData(), size_t(bytes.size()), pugi::parse_default,
                               pugi::encoding_utf8))
             return;
-        retireDocument();
+        // Nothing may go on pointing into the replaced document, which is freed here.
+        resetFields();
         Dom = std::move(doc);
+        setUpFields();
     });
 }

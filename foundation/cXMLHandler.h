@@ -1,19 +1,46 @@
 #pragma once
 // One XML record file held whole in memory: a cursor row, a result list from the last query,
 // text attributes, appended and removed rows, the largest id of a column, and the whole file
-// written back. Every change stays in memory until SaveDocument. Instances that hold copies of
-// the same file do not see each other; the last to save decides the file's content.
+// written back. Every change stays in memory until SaveDocument.
+//
+// Several copies of one file (the home's Rooms.xml and each room record's own): a copy never
+// sees another's unsaved changes, and no save may undo a change that another copy has saved.
+// Each copy remembers which version of the file it loaded or last saved (a save count kept by
+// the program for each file, and the file's size and modification time for changes made by
+// other programs). SaveDocument refuses, with its error box, to write a copy that is older than
+// the file. A writer therefore gets a fresh copy before it changes anything:
+//
+//     if (!store.IsCurrent())
+//         store.Reload();            // in place: every field is set up again, unsaved changes go
+//     if (!store.Find(key, id))      // the row may be gone now (deleted through another copy):
+//         ...                        // refuse, and tell the user
+//     store.SetAttribute(...);
+//     store.SaveDocument();
+//
+// Reload runs the owner's load rule (setLoadRule; the home files' decimal-mark rule), so the copy
+// reads as after the owner's own load. A copy that never loaded counts as current (it cannot be
+// saved anyway).
+//
+// Writing: the new content goes to a temporary file beside the file and replaces it in one
+// step, so a failed or interrupted write never leaves a truncated file; temporary files left by
+// interrupted saves are removed at the next save of that file and when a folder is first read.
+// Where no new file can be created in the folder but the file itself is writable, the file is
+// written directly (not protected against a crash part-way). SaveDocuments writes a change that
+// spans several files: all or none.
 //
 // Failures: every operation but XML() reports its errors through ReportError under its label
-// ("cXMLHandler.Find" ...) and returns its failure result (false, "", GetMax -1).
+// ("cXMLHandler.Find" ...) and returns its failure result (false, "", GetMax -1). A failed save's
+// box carries the system's reason ("No space left on device").
 
 #include <QList>
 #include <QPair>
 #include <QString>
 #include <QVariant>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <pugixml.hpp>
+#include <unordered_map>
 #include <vector>
 
 class cXMLHandler
@@ -39,13 +66,28 @@ public:
 
     // Loads the file (the given name replaces ExternalFileName). False, silently, when there is no
     // name or the file is missing or not well-formed; a document without a row container fails
-    // into the error box. An instance whose load failed refuses to save. The other fields keep
-    // their values (and stay safe to use) when a load fails.
+    // into the error box. An instance whose load failed refuses to save. A load that succeeds
+    // sets every field up as on a new instance (no cursor row in a file without rows, no result
+    // row or list, ResultCount 0) and frees the earlier document; when a load fails the other
+    // fields keep their values (and stay safe to use).
     bool LoadDocument(const std::optional<QString>& vFilename = std::nullopt);
-    // Writes the whole document through a temporary file and a rename, so a failed write never
-    // leaves a truncated file. False after the error box when the file could not be written or
-    // when the document was never loaded.
+    // Writes the whole document (see the header). False after the error box when the file could
+    // not be written, when the document was never loaded, or when another copy (or program) has
+    // written the file since this copy loaded or saved it.
     bool SaveDocument(const std::optional<QString>& vFilename = std::nullopt);
+    // Saves the stores, in the order given, as one change: every file's new content is written
+    // first, and the files are replaced only when all were written. When one fails (its error
+    // box, as SaveDocument's), no file changes and the result is false.
+    static bool SaveDocuments(const std::vector<cXMLHandler*>& stores);
+
+    // True when no copy of this program and no other program has written the file since this
+    // copy loaded or saved it; also when it never loaded, or when no file stands there now.
+    bool IsCurrent() const;
+    // Loads ExternalFileName again in place (LoadDocument) and runs the load rule; the result is
+    // LoadDocument's.
+    bool Reload();
+    // What the owner does to a freshly loaded copy; Reload runs it after the load.
+    void setLoadRule(std::function<void(cXMLHandler&)> rule) { m_loadRule = std::move(rule); }
 
     // The first row whose attribute's text equals the value (a number compares by its decimal
     // text) becomes the cursor row. An empty name or value: false without searching. The value is
@@ -72,8 +114,23 @@ public:
 
     // The largest whole-number value of the column: nullopt when the file has no rows, -1 after
     // the error box (no rows loaded, a first row whose value is missing or not a whole number, a
-    // value beyond 32 bits). Later rows whose value is missing or not numeric are skipped.
+    // value beyond 32 bits). Later rows whose value is missing or not numeric are skipped. The
+    // result is remembered and kept current through AddNew, Delete, SetAttribute and
+    // DeleteAttribute, so repeated calls do not walk the rows; a change made to the document
+    // through the pugixml fields directly is not seen (Reload or a new load forgets it).
     std::optional<qint32> GetMax(const QString& sColumnName);
+    // GetMax's value as a result of its own: a failure (after the error box) is told apart from a
+    // largest id of -1.
+    struct MaxResult {
+        bool ok = false;
+        std::optional<qint32> max; // nullopt: no rows
+    };
+    MaxResult GetMaxResult(const QString& sColumnName);
+    // The id rule: the id for a new row is the column's largest value plus 1, or 1 in a file
+    // without rows. nullopt when the largest value could not be read (GetMax has shown its error
+    // box), so no row may be written. Not labelled: throws platform::VbError(ErrOverflow) when the
+    // largest id is already the greatest 32-bit value, for the writer's own label to report.
+    std::optional<qint32> NextId(const QString& sColumnName);
 
     bool AddNew();
     // Removes the current result row (vResult true) or the cursor row (the cursor moves to the
@@ -97,8 +154,8 @@ public:
 
     // The document as XML text, as SaveDocument writes it ("" when there is none).
     QString XML() const;
-    // Replaces the document by the parsed text; no other field changes. Text that does not parse
-    // is ignored and the document stays as it was.
+    // Replaces the document by the parsed text and sets the fields up from it as a load does.
+    // Text that does not parse is ignored and the document stays as it was.
     void setXML(const QString& vNewValue);
 
 private:
@@ -107,14 +164,48 @@ private:
     // GetSchema and GetResult fail before their lists were ever selected.
     bool m_haveSchemaList = false;
     bool m_haveResultSet = false;
-    // Documents replaced by a later load or by setXML: the fields that still point into them stay
-    // valid, as the fields keep their values across those operations.
+    // Documents replaced by a load that failed: the fields still point into them. Freed by the
+    // next load that succeeds or by setXML, which set every field up again.
     std::vector<std::unique_ptr<pugi::xml_document>> m_retired;
-    // Detached copies of removed rows that a field still referred to (see Delete).
-    pugi::xml_document m_limbo;
+    // Detached copies of removed rows that a field still referred to (see Delete); freed once no
+    // field points into it.
+    std::unique_ptr<pugi::xml_document> m_limbo;
+    // Where each node of ResultSet stands in it, built at the first Delete after a Query.
+    std::unordered_map<const void*, size_t> m_resultIndex;
+    bool m_resultIndexBuilt = false;
+    // GetMax's remembered results by column.
+    struct KnownMax {
+        QByteArray column;
+        std::optional<qint32> max;
+    };
+    std::vector<KnownMax> m_knownMax;
+    // The version of the file this copy holds.
+    struct FileStamp {
+        bool exists = false;
+        qint64 size = 0;
+        qint64 modified = 0;
+        bool operator==(const FileStamp&) const = default;
+    };
+    QString m_stampPath;
+    FileStamp m_stamp;
+    quint64 m_generation = 0;
+    std::function<void(cXMLHandler&)> m_loadRule;
 
     void retireDocument();
+    void resetFields();
+    void setUpFields();
+    void freeLimboIfUnused();
     void keepDetached(pugi::xml_node removed);
+    size_t* resultPosition(pugi::xml_node node);
+    void maxOnAttributeChange(pugi::xml_node row, const QByteArray& name, const char* oldValue);
+    void maxOnRemove(pugi::xml_node row);
+    std::optional<qint32> computeMax(const QByteArray& name) const;
+    static FileStamp stampOf(const QString& path);
+    static quint64& savesOf(const QString& path);
+    void rememberVersion(const QString& path);
+    QByteArray prepareSave(const std::optional<QString>& vFilename);
+    static bool SaveDocumentsImpl(const std::vector<cXMLHandler*>& stores,
+                                  const std::optional<QString>& vFilename);
     bool selectFirst(const QByteArray& pattern, pugi::xpath_variable_set* vars);
     bool selectAll(const QByteArray& pattern, pugi::xpath_variable_set* vars);
     pugi::xml_node selectedRow(bool vResult) const { return vResult ? ResultNode : CurrentNode; }

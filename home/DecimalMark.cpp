@@ -44,3 +44,15 @@ bool ApplyDecimalMark(cXMLHandler& store, const QStringList& attributes)
         store.SaveDocument();
     return changed;
 }
+
+void ApplyRoomsDecimalMark(cXMLHandler& rooms)
+{
+    ApplyDecimalMark(rooms, {QStringLiteral("TOP"), QStringLiteral("LEFT"),
+                             QStringLiteral("LENGTH"), QStringLiteral("WIDTH")});
+}
+
+void ApplyLocationsDecimalMark(cXMLHandler& locations)
+{
+    ApplyDecimalMark(locations, {QStringLiteral("NORTHOFFSET"), QStringLiteral("LABLEX"),
+                                 QStringLiteral("LABLEY")});
+}

@@ -11,3 +11,8 @@ class cXMLHandler;
 // changed. Returns whether a value changed. A failed save has shown the store's error box; the
 // rewritten values stay in memory, where they read correctly.
 bool ApplyDecimalMark(cXMLHandler& store, const QStringList& attributes);
+
+// The rule over the fractions of Rooms.xml (TOP, LEFT, LENGTH, WIDTH) and of Locations.xml
+// (NORTHOFFSET, LABLEX, LABLEY), as every loader of those files applies it.
+void ApplyRoomsDecimalMark(cXMLHandler& rooms);
+void ApplyLocationsDecimalMark(cXMLHandler& locations);

@@ -1,7 +1,6 @@
 #include "StoredNumbers.h"
 
 #include "foundation/Global.h"
-#include "foundation/cXMLHandler.h"
 #include "platform/VbError.h"
 
 #include <charconv>
@@ -28,16 +27,4 @@ QString SingleText(float value)
     const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
     const double widened = QByteArray(buffer, int(result.ptr - buffer)).toDouble();
     return GeneralNumber(widened);
-}
-
-std::optional<qint32> NextId(cXMLHandler& store, const QString& column)
-{
-    const std::optional<qint32> max = store.GetMax(column);
-    if (!max)
-        return 1;
-    if (*max == -1)
-        return std::nullopt;
-    if (*max == std::numeric_limits<qint32>::max())
-        throw platform::VbError(platform::ErrOverflow);
-    return *max + 1;
 }

@@ -5,9 +5,6 @@
 
 #include <QString>
 #include <QtGlobal>
-#include <optional>
-
-class cXMLHandler;
 
 // The fraction of a stored text (either decimal mark). Throws ErrTypeMismatch for text that is
 // not a number and ErrOverflow for a value that is not finite or lies beyond the 32-bit whole
@@ -17,8 +14,3 @@ double StoredFraction(const QString& text);
 // The text of a single-precision value in the general number form with DecimalSeparator, with
 // no more digits than the value holds (12.1f gives "12.1", not "12.1000003814697").
 QString SingleText(float value);
-
-// The id for a new row: the column's largest value plus 1, or 1 for a file without rows.
-// nullopt when the largest value could not be read (the store has shown its error box), so no
-// row may be written. Throws ErrOverflow when the largest id is already the greatest 32-bit value.
-std::optional<qint32> NextId(cXMLHandler& store, const QString& column);

@@ -11,6 +11,7 @@
 #include "platform/VbError.h"
 
 #include <limits>
+#include <vector>
 
 namespace
 {
@@ -106,6 +107,8 @@ bool cLocation::GetLocation(const QVariant& vLocation)
         const double labelY =
             StoredFractionOrZero(locations.GetAttribute(QStringLiteral("LABLEY")));
         LocationID = locationId;
+        m_storedId = idText;
+        m_storedNumber = locationId;
         DESCRIPTION = description;
         PLANLENGTH = planLength;
         PLANWIDTH = planWidth;
@@ -125,28 +128,90 @@ void cLocation::CreateLocation()
     });
 }
 
-bool cLocation::InsertLocation(const qint32& lNumFloors)
+// The one path of every writer. The stores it saves are brought up to date first (another copy
+// of a file may have been saved since they were read), so no save undoes another's change. Then
+// `change` runs and marks each store it changed; the stores of `saves` are saved as one change,
+// in that order, so that either every file or none is written. When anything fails, every store
+// changed is read again, so that memory holds what the disk holds.
+bool cLocation::changeHome(const QString& label, std::initializer_list<Store> saves,
+                           const std::function<bool(Touched&)>& change)
 {
     Touched touched;
-    const bool ok = Guarded(QStringLiteral("cLocation.Insert Location"), false,
-                            [&] { return insertLocation(lNumFloors, touched); });
+    const bool ok = Guarded(label, false, [&] {
+        std::vector<cXMLHandler*> stores;
+        for (Store s : saves) {
+            cXMLHandler& store = require(storeOf(s));
+            if (!store.IsCurrent())
+                store.Reload();
+            stores.push_back(&store);
+        }
+        if (!change(touched))
+            return false;
+        for (Store s : saves)
+            touched.mark(s);
+        if (!cXMLHandler::SaveDocuments(stores))
+            return false;
+        touched = Touched();
+        return true;
+    });
     if (!ok)
         reload(touched);
     return ok;
 }
 
-bool cLocation::insertLocation(qint32 floorCount, Touched& touched)
+std::unique_ptr<cXMLHandler>& cLocation::storeOf(Store s)
+{
+    switch (s) {
+    case Store::Rooms:
+        return oXMLRooms;
+    case Store::Floors:
+        return oXMLFloors;
+    case Store::Locations:
+        break;
+    }
+    return oXMLLocations;
+}
+
+// The home's row: found by the id text its reader found it under, so that a writer acts on the
+// very row GetLocation read even where several rows give the same number ("07" and "7").
+// Without a reader's text (LocationID set by hand), by the number.
+bool cLocation::findHome(cXMLHandler& locations, const QString& title)
+{
+    const bool byReader = !m_storedId.isEmpty() && m_storedNumber == LocationID;
+    if (locations.Find(kLocationId, byReader ? m_storedId : QString::number(LocationID)))
+        return true;
+    // The row was there when this home was read: another window has deleted it since.
+    if (byReader && !title.isEmpty())
+        platform::MsgBox(QStringLiteral("This home is no longer in the file; it may have been "
+                                        "deleted in another window. The change was not saved."),
+                         platform::vbInformation + platform::vbOKOnly, title);
+    return false;
+}
+
+bool cLocation::InsertLocation(const qint32& lNumFloors)
+{
+    qint32 homeId = 0;
+    const bool ok =
+        changeHome(QStringLiteral("cLocation.Insert Location"), {Store::Locations, Store::Floors},
+                   [&](Touched& touched) { return insertLocation(lNumFloors, touched, homeId); });
+    // The fields take the new home only once both files hold it.
+    if (ok)
+        GetLocation(homeId);
+    return ok;
+}
+
+bool cLocation::insertLocation(qint32 floorCount, Touched& touched, qint32& homeIdOut)
 {
     cXMLHandler& locations = require(oXMLLocations);
     cXMLHandler& floors = require(oXMLFloors);
-    const std::optional<qint32> homeId = NextId(locations, kLocationId);
+    const std::optional<qint32> homeId = locations.NextId(kLocationId);
     if (!homeId)
         return false;
     // The floors' ids count up from one reading of the largest, taken before anything is written
     // so that a file whose ids cannot be read leaves no half-made home.
     std::optional<qint32> firstFloorId;
     if (floorCount > 0) {
-        firstFloorId = NextId(floors, kFloorId);
+        firstFloorId = floors.NextId(kFloorId);
         if (!firstFloorId)
             return false;
         if (floorCount - 1 > std::numeric_limits<qint32>::max() - *firstFloorId)
@@ -157,81 +222,65 @@ bool cLocation::insertLocation(qint32 floorCount, Touched& touched)
     locations.AddNew();
     locations.SetAttribute(kLocationId, QString::number(*homeId));
     locations.SetAttribute(kDescription, DESCRIPTION);
-    if (!locations.SaveDocument())
-        return false;
-    touched.locations = false;
-
-    GetLocation(*homeId);
 
     const QString home = QString::number(*homeId);
+    touched.floors = true;
     for (qint32 position = 1; position <= floorCount; ++position) {
-        touched.floors = true;
         floors.AddNew();
         floors.SetAttribute(kFloorId, QString::number(*firstFloorId + (position - 1)));
         floors.SetAttribute(kLocationId, home);
         floors.SetAttribute(kDescription, FloorName(position, false));
     }
-    if (!floors.SaveDocument())
-        return false;
-    touched.floors = false;
+    homeIdOut = *homeId;
     return true;
 }
 
 bool cLocation::UpdateLocation()
 {
-    Touched touched;
-    const bool ok = Guarded(QStringLiteral("cLocation.Update Location"), false, [&] {
-        cXMLHandler& locations = require(oXMLLocations);
-        if (!locations.Find(kLocationId, LocationID))
-            return false;
-        touched.locations = true;
-        locations.SetAttribute(kDescription, DESCRIPTION);
-        locations.SetAttribute(QStringLiteral("PLANLENGTH"), QString::number(PLANLENGTH));
-        locations.SetAttribute(QStringLiteral("PLANWIDTH"), QString::number(PLANWIDTH));
-        if (!locations.SaveDocument())
-            return false;
-        touched.locations = false;
+    const QString title = QStringLiteral("Update Location");
+    const bool ok = changeHome(
+        QStringLiteral("cLocation.Update Location"), {Store::Locations}, [&](Touched& touched) {
+            cXMLHandler& locations = require(oXMLLocations);
+            if (!findHome(locations, title))
+                return false;
+            touched.locations = true;
+            locations.SetAttribute(kDescription, DESCRIPTION);
+            locations.SetAttribute(QStringLiteral("PLANLENGTH"), QString::number(PLANLENGTH));
+            locations.SetAttribute(QStringLiteral("PLANWIDTH"), QString::number(PLANWIDTH));
+            return true;
+        });
+    if (ok)
         IsDirty = false;
-        return true;
-    });
-    if (!ok)
-        reload(touched);
     return ok;
 }
 
 bool cLocation::UpdateNorthOffset()
 {
-    Touched touched;
-    const bool ok = Guarded(QStringLiteral("cLocation.Update North Offset"), false, [&] {
-        cXMLHandler& locations = require(oXMLLocations);
-        if (!locations.Find(kLocationId, LocationID))
-            return false;
-        const QString north = GeneralNumber(NORTHOFFSET);
-        const QString labelX = GeneralNumber(LABLEX);
-        const QString labelY = GeneralNumber(LABLEY);
-        touched.locations = true;
-        locations.SetAttribute(QStringLiteral("NORTHOFFSET"), north);
-        locations.SetAttribute(QStringLiteral("LABLEX"), labelX);
-        locations.SetAttribute(QStringLiteral("LABLEY"), labelY);
-        if (!locations.SaveDocument())
-            return false;
-        touched.locations = false;
+    const QString title = QStringLiteral("Update North Offset");
+    const bool ok = changeHome(QStringLiteral("cLocation.Update North Offset"), {Store::Locations},
+                               [&](Touched& touched) {
+                                   cXMLHandler& locations = require(oXMLLocations);
+                                   if (!findHome(locations, title))
+                                       return false;
+                                   const QString north = GeneralNumber(NORTHOFFSET);
+                                   const QString labelX = GeneralNumber(LABLEX);
+                                   const QString labelY = GeneralNumber(LABLEY);
+                                   touched.locations = true;
+                                   locations.SetAttribute(QStringLiteral("NORTHOFFSET"), north);
+                                   locations.SetAttribute(QStringLiteral("LABLEX"), labelX);
+                                   locations.SetAttribute(QStringLiteral("LABLEY"), labelY);
+                                   return true;
+                               });
+    if (ok)
         IsDirty = false;
-        return true;
-    });
-    if (!ok)
-        reload(touched);
     return ok;
 }
 
 bool cLocation::DeleteLocation()
 {
-    Touched touched;
-    const bool ok = Guarded(QStringLiteral("cLocation.Delete Location"), false,
-                            [&] { return deleteLocation(touched); });
-    if (!ok)
-        reload(touched);
-    return ok;
+    return changeHome(QStringLiteral("cLocation.Delete Location"),
+                      {Store::Rooms, Store::Floors, Store::Locations},
+                      [&](Touched& touched) { return deleteLocation(touched); });
 }
 
 bool cLocation::deleteLocation(Touched& touched)
@@ -239,7 +288,7 @@ bool cLocation::deleteLocation(Touched& touched)
     cXMLHandler& locations = require(oXMLLocations);
     cXMLHandler& floors = require(oXMLFloors);
     cXMLHandler& rooms = require(oXMLRooms);
-    if (!locations.Find(kLocationId, LocationID))
+    if (!findHome(locations, QString()))
         return false;
     const QString home = QString::number(LocationID);
     const QString title = QStringLiteral("Delete Location");
@@ -264,19 +313,13 @@ bool cLocation::deleteLocation(Touched& touched)
         }
     }
     touched.locations = true;
-    if (!locations.Delete())
-        return false;
-    return saveCascade(touched, true);
+    return locations.Delete();
 }
 
 bool cLocation::DeleteFloor(const qint32& lFloorID)
 {
-    Touched touched;
-    const bool ok = Guarded(QStringLiteral("cLocation.Delete Floor"), false,
-                            [&] { return deleteFloor(lFloorID, touched); });
-    if (!ok)
-        reload(touched);
-    return ok;
+    return changeHome(QStringLiteral("cLocation.Delete Floor"), {Store::Rooms, Store::Floors},
+                      [&](Touched& touched) { return deleteFloor(lFloorID, touched); });
 }
 
 bool cLocation::deleteFloor(qint32 floorId, Touched& touched)
@@ -285,89 +328,60 @@ bool cLocation::deleteFloor(qint32 floorId, Touched& touched)
     cXMLHandler& rooms = require(oXMLRooms);
     if (!floors.Find(kFloorId, floorId))
         return false;
-    if (!DeleteRoomsOnFloor(rooms, QString::number(LocationID), QString::number(floorId),
-                            touched.rooms)) {
+    // Only a floor of the current home: another home's rooms would be left without their floor.
+    const QString home = QString::number(LocationID);
+    if (floors.GetAttribute(kLocationId) != home)
+        return false;
+    if (!DeleteRoomsOnFloor(rooms, home, QString::number(floorId), touched.rooms)) {
         platform::MsgBox(
             QStringLiteral("Unable to delete a room for this floor. Delete of Floor was canceled."),
             platform::vbInformation + platform::vbOKOnly, QStringLiteral("Delete Floor"));
         return false;
     }
     touched.floors = true;
-    if (!floors.Delete())
-        return false;
-    return saveCascade(touched, false);
-}
-
-// Rooms first, then floors, then (for a home) the home: a save that fails stops the cascade with
-// nothing on disk that points at a deleted row. Each store saved is no longer touched.
-bool cLocation::saveCascade(Touched& touched, bool withHome)
-{
-    if (!require(oXMLRooms).SaveDocument())
-        return false;
-    touched.rooms = false;
-    if (!require(oXMLFloors).SaveDocument())
-        return false;
-    touched.floors = false;
-    if (withHome) {
-        if (!require(oXMLLocations).SaveDocument())
-            return false;
-        touched.locations = false;
-    }
-    return true;
+    return floors.Delete();
 }
 
 bool cLocation::InsertFloor()
 {
-    Touched touched;
-    const bool ok = Guarded(QStringLiteral("cLocation.Insert Floor"), false, [&] {
-        cXMLHandler& floors = require(oXMLFloors);
-        const QString home = QString::number(LocationID);
-        const qint32 count =
-            floors.Query(cXMLHandler::RowQuery({{kLocationId, home}})) ? floors.ResultCount : 0;
-        const std::optional<qint32> id = NextId(floors, kFloorId);
-        if (!id)
-            return false;
-        touched.floors = true;
-        floors.AddNew();
-        floors.SetAttribute(kFloorId, QString::number(*id));
-        floors.SetAttribute(kLocationId, home);
-        floors.SetAttribute(kDescription, FloorName(count + 1, true));
-        if (!floors.SaveDocument())
-            return false;
-        touched.floors = false;
-        return true;
-    });
-    if (!ok)
-        reload(touched);
-    return ok;
+    return changeHome(
+        QStringLiteral("cLocation.Insert Floor"), {Store::Floors}, [&](Touched& touched) {
+            cXMLHandler& floors = require(oXMLFloors);
+            const QString home = QString::number(LocationID);
+            const qint32 count =
+                floors.Query(cXMLHandler::RowQuery({{kLocationId, home}})) ? floors.ResultCount : 0;
+            const std::optional<qint32> id = floors.NextId(kFloorId);
+            if (!id)
+                return false;
+            touched.floors = true;
+            floors.AddNew();
+            floors.SetAttribute(kFloorId, QString::number(*id));
+            floors.SetAttribute(kLocationId, home);
+            floors.SetAttribute(kDescription, FloorName(count + 1, true));
+            return true;
+        });
 }
 
 bool cLocation::RenameFloor(const qint32& lFloorID, const QString& sDescription)
 {
-    Touched touched;
-    const bool ok = Guarded(QStringLiteral("cLocation.Rename Floor"), false, [&] {
-        cXMLHandler& floors = require(oXMLFloors);
-        if (!floors.Find(kFloorId, lFloorID))
-            return false;
-        touched.floors = true;
-        floors.SetAttribute(kDescription, sDescription);
-        if (!floors.SaveDocument())
-            return false;
-        touched.floors = false;
-        return true;
-    });
-    if (!ok)
-        reload(touched);
-    return ok;
+    return changeHome(QStringLiteral("cLocation.Rename Floor"), {Store::Floors},
+                      [&](Touched& touched) {
+                          cXMLHandler& floors = require(oXMLFloors);
+                          if (!floors.Find(kFloorId, lFloorID))
+                              return false;
+                          touched.floors = true;
+                          floors.SetAttribute(kDescription, sDescription);
+                          return true;
+                      });
 }
 
 bool cLocation::LoadRooms()
 {
     return Guarded(QStringLiteral("cLocation.Load Rooms"), false, [&] {
         oXMLRooms = std::make_unique<cXMLHandler>();
+        oXMLRooms->setLoadRule(ApplyRoomsDecimalMark);
         oXMLRooms->LoadDocument(path(QStringLiteral("Rooms.xml")));
-        ApplyDecimalMark(*oXMLRooms, {QStringLiteral("TOP"), QStringLiteral("LEFT"),
-                                      QStringLiteral("LENGTH"), QStringLiteral("WIDTH")});
+        ApplyRoomsDecimalMark(*oXMLRooms);
         return true;
     });
 }
@@ -385,9 +399,9 @@ bool cLocation::LoadLocations()
 {
     return Guarded(QStringLiteral("cLocation.Load Locations"), false, [&] {
         oXMLLocations = std::make_unique<cXMLHandler>();
+        oXMLLocations->setLoadRule(ApplyLocationsDecimalMark);
         oXMLLocations->LoadDocument(path(QStringLiteral("Locations.xml")));
-        ApplyDecimalMark(*oXMLLocations, {QStringLiteral("NORTHOFFSET"), QStringLiteral("LABLEX"),
-                                          QStringLiteral("LABLEY")});
+        ApplyLocationsDecimalMark(*oXMLLocations);
         return true;
     });
 }

@@ -2,17 +2,23 @@
 // The home: one row of Locations.xml in public fields, plus the record stores of the three files
 // that describe homes. Other windows query and write the stores directly; every writer here saves
 // the whole file from its store, so their changes reach the file with the next save of that store.
+// Before changing a store, every writer here reloads it when another copy (a room record's own
+// Rooms.xml) has saved the file since (see cXMLHandler), so no save undoes another's change;
+// windows that write the stores directly do the same.
 //
 // Results: true means the work was done and, for a writer, saved. False follows a miss (no box),
-// a refused cascade (its information box), or an error report under "cLocation.<Operation>". When
-// a writer or a cascade fails after changing a store, every store it changed is reloaded from
-// disk, so nothing it was refused can be written out by a later save of that store.
+// a refused cascade (its information box), or an error report under "cLocation.<Operation>"; in
+// every case no file has changed. A change over several files saves them as one change (all or
+// none). When a writer or a cascade fails after changing a store, every store it changed is
+// reloaded from disk, so nothing it was refused can be written out by a later save of that store.
 
 #include "foundation/cXMLHandler.h"
 
 #include <QString>
 #include <QVariant>
 #include <QtGlobal>
+#include <functional>
+#include <initializer_list>
 #include <memory>
 
 class VSPrinter;
@@ -48,17 +54,22 @@ public:
     void CreateLocation();
     // Adds a home named DESCRIPTION with lNumFloors floors ("First Floor" .. "Tenth Floor", then
     // "Other Floor"), saves Locations.xml and Floors.xml and loads the new home. False when no new
-    // id could be worked out (nothing written) or a file could not be saved.
+    // id could be worked out or a file could not be saved: then neither file changed and the
+    // fields still describe the previous home.
     bool InsertLocation(const qint32& lNumFloors);
-    // Stores DESCRIPTION, PLANLENGTH, PLANWIDTH; false when LocationID is not in the file.
+    // The writers act on the row GetLocation read (by its stored id text; by LocationID when that
+    // was set by hand).
+    // Stores DESCRIPTION, PLANLENGTH, PLANWIDTH; false when the home is not in the file (with an
+    // information box when the row GetLocation read has gone since).
     bool UpdateLocation();
-    // Stores NORTHOFFSET, LABLEX, LABLEY; false when LocationID is not in the file.
+    // Stores NORTHOFFSET, LABLEX, LABLEY; false as UpdateLocation.
     bool UpdateNorthOffset();
     // Deletes the current home, its floors and their rooms; saves Rooms.xml, Floors.xml,
-    // Locations.xml in that order, stopping at the first that cannot be written. Rooms whose floor
-    // is none of the home's floors stay. The fields keep the deleted home's values.
+    // Locations.xml as one change. Rooms whose floor is none of the home's floors stay. The
+    // fields keep the deleted home's values.
     bool DeleteLocation();
-    // Deletes the floor and the current home's rooms on it; saves Rooms.xml, then Floors.xml.
+    // Deletes the floor and the current home's rooms on it; saves Rooms.xml and Floors.xml as one
+    // change. A floor of another home is refused (false, no box).
     bool DeleteFloor(const qint32& lFloorID);
     // Adds the next floor to the current home, named after its position ("Floor 11" and up).
     bool InsertFloor();
@@ -79,17 +90,28 @@ public:
     bool LoadLocations();
 
 private:
+    enum class Store { Rooms, Floors, Locations };
     struct Touched {
         bool rooms = false;
         bool floors = false;
         bool locations = false;
+        void mark(Store s)
+        {
+            (s == Store::Rooms ? rooms : s == Store::Floors ? floors : locations) = true;
+        }
     };
-    bool insertLocation(qint32 floorCount, Touched& touched);
+    bool changeHome(const QString& label, std::initializer_list<Store> saves,
+                    const std::function<bool(Touched&)>& change);
+    std::unique_ptr<cXMLHandler>& storeOf(Store s);
+    bool findHome(cXMLHandler& locations, const QString& title);
+    bool insertLocation(qint32 floorCount, Touched& touched, qint32& homeId);
     bool deleteLocation(Touched& touched);
     bool deleteFloor(qint32 floorId, Touched& touched);
-    bool saveCascade(Touched& touched, bool withHome);
     void reload(const Touched& touched);
     QString path(const QString& file) const { return m_dataFolder + file; }
 
     QString m_dataFolder;
+    // The id text of the row GetLocation read, and the number it gave.
+    QString m_storedId;
+    qint32 m_storedNumber = 0;
 };

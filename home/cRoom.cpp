@@ -3,6 +3,7 @@
 #include "DecimalMark.h"
 #include "StoredNumbers.h"
 #include "foundation/Global.h"
+#include "platform/MessageBoxes.h"
 #include "platform/Numbers.h"
 #include "platform/Paths.h"
 #include "platform/VbError.h"
@@ -81,13 +82,19 @@ bool cRoom::GetRoom(const qint32& lRoomID)
     });
 }
 
-// The thirteen columns after ROOMID, in their stored forms.
-void cRoom::writeFields(cXMLHandler& rooms) const
+// The stored forms of the fractions, worked out before anything is written.
+cRoom::Stored cRoom::storedFields() const
 {
-    const QString top = SingleText(TOP);
-    const QString left = SingleText(LEFT);
-    const QString length = SingleText(Length);
-    const QString width = SingleText(WIDTH);
+    return {SingleText(TOP), SingleText(LEFT), SingleText(Length), SingleText(WIDTH)};
+}
+
+// The thirteen columns after ROOMID, in their stored forms.
+void cRoom::writeFields(cXMLHandler& rooms, const Stored& stored) const
+{
+    const QString& top = stored.top;
+    const QString& left = stored.left;
+    const QString& length = stored.length;
+    const QString& width = stored.width;
     rooms.SetAttribute(QStringLiteral("LOCATIONID"), QString::number(LocationID));
     rooms.SetAttribute(QStringLiteral("FLOORID"), QString::number(FLOORID));
     rooms.SetAttribute(QStringLiteral("ROOMTYPEID"), QString::number(ROOMTYPEID));
@@ -103,13 +110,17 @@ void cRoom::writeFields(cXMLHandler& rooms) const
     rooms.SetAttribute(QStringLiteral("HASLOWCEILING"), Flag(HASLOWCEILING));
 }
 
-bool cRoom::changeRooms(const QString& label,
-                        const std::function<bool(cXMLHandler&, bool&)>& change)
+bool cRoom::changeRooms(const QString& label, const Change& change)
 {
     bool touched = false;
     const bool ok = Guarded(label, false, [&] {
         cXMLHandler& rooms = require(oXMLRooms);
-        if (!change(rooms, touched) || !rooms.SaveDocument())
+        // Another copy (the home's, another room's) may have saved the file since this one was
+        // read: the change goes into the file as it is now.
+        const bool reloaded = !rooms.IsCurrent();
+        if (reloaded)
+            rooms.Reload();
+        if (!change(rooms, touched, reloaded) || !rooms.SaveDocument())
             return false;
         touched = false;
         return true;
@@ -123,18 +134,19 @@ bool cRoom::changeRooms(const QString& label,
 bool cRoom::InsertRoom()
 {
     qint32 newId = 0;
-    const bool ok =
-        changeRooms(QStringLiteral("cRoom.Insert Room"), [&](cXMLHandler& rooms, bool& touched) {
-            const std::optional<qint32> id = NextId(rooms, kRoomId);
-            if (!id)
-                return false;
-            touched = true;
-            rooms.AddNew();
-            rooms.SetAttribute(kRoomId, QString::number(*id));
-            writeFields(rooms);
-            newId = *id;
-            return true;
-        });
+    const bool ok = changeRooms(QStringLiteral("cRoom.Insert Room"),
+                                [&](cXMLHandler& rooms, bool& touched, bool) {
+                                    const std::optional<qint32> id = rooms.NextId(kRoomId);
+                                    if (!id)
+                                        return false;
+                                    const Stored stored = storedFields();
+                                    touched = true;
+                                    rooms.AddNew();
+                                    rooms.SetAttribute(kRoomId, QString::number(*id));
+                                    writeFields(rooms, stored);
+                                    newId = *id;
+                                    return true;
+                                });
     if (ok)
         RoomID = newId;
     return ok;
@@ -142,32 +154,43 @@ bool cRoom::InsertRoom()
 
 bool cRoom::UpdateRoom()
 {
-    return changeRooms(QStringLiteral("cRoom.Update Room"), [&](cXMLHandler& rooms, bool& touched) {
-        if (!rooms.Find(kRoomId, RoomID))
-            return false;
-        touched = true;
-        writeFields(rooms);
-        return true;
-    });
+    return changeRooms(
+        QStringLiteral("cRoom.Update Room"), [&](cXMLHandler& rooms, bool& touched, bool reloaded) {
+            if (!rooms.Find(kRoomId, RoomID)) {
+                // The row was deleted through another copy since this one read it.
+                if (reloaded)
+                    platform::MsgBox(QStringLiteral("This room is no longer in the file; it may "
+                                                    "have been deleted in another window. The "
+                                                    "change was not saved."),
+                                     platform::vbInformation + platform::vbOKOnly,
+                                     QStringLiteral("Update Room"));
+                return false;
+            }
+            const Stored stored = storedFields();
+            touched = true;
+            writeFields(rooms, stored);
+            return true;
+        });
 }
 
 bool cRoom::DeleteRoom()
 {
-    return changeRooms(QStringLiteral("cRoom.Delete Room"), [&](cXMLHandler& rooms, bool& touched) {
-        if (!rooms.Find(kRoomId, RoomID))
-            return false;
-        touched = true;
-        return rooms.Delete();
-    });
+    return changeRooms(QStringLiteral("cRoom.Delete Room"),
+                       [&](cXMLHandler& rooms, bool& touched, bool) {
+                           if (!rooms.Find(kRoomId, RoomID))
+                               return false;
+                           touched = true;
+                           return rooms.Delete();
+                       });
 }
 
 bool cRoom::LoadRooms()
 {
     return Guarded(QStringLiteral("cRoom.Load Rooms"), false, [&] {
         oXMLRooms = std::make_unique<cXMLHandler>();
+        oXMLRooms->setLoadRule(ApplyRoomsDecimalMark);
         oXMLRooms->LoadDocument(m_dataFolder + QStringLiteral("Rooms.xml"));
-        ApplyDecimalMark(*oXMLRooms, {QStringLiteral("TOP"), QStringLiteral("LEFT"),
-                                      QStringLiteral("LENGTH"), QStringLiteral("WIDTH")});
+        ApplyRoomsDecimalMark(*oXMLRooms);
         return true;
     });
 }

@@ -1,8 +1,10 @@
 #pragma once
 // One room of a home: one row of Rooms.xml in public fields, with record stores of its own for
 // Rooms.xml and for the two read-only type lists (RoomTypes.xml, FloorTypes.xml). Each instance
-// holds its own copy of Rooms.xml and saves the whole file from it, so a save writes the other
-// rows as this copy last saw them.
+// holds its own copy of Rooms.xml and saves the whole file from it; a writer first reloads the
+// copy when another copy (the home's, another room's) has saved the file since, so no save
+// undoes another's change. UpdateRoom of a room deleted meanwhile is refused with an
+// information box.
 //
 // Call LoadRooms before GetRoom, InsertRoom, UpdateRoom or DeleteRoom; LoadRoomTypes and
 // LoadFlooring before reading their stores. Errors are reported under "cRoom.<Operation>" and
@@ -70,9 +72,16 @@ public:
     bool LoadFlooring();
 
 private:
-    void writeFields(cXMLHandler& rooms) const;
-    // Runs `change` on the rooms copy under `label` and saves the copy. `change` sets `touched`
-    // once it has changed the copy; a change that was not saved is dropped by reloading the file.
-    bool changeRooms(const QString& label, const std::function<bool(cXMLHandler&, bool&)>& change);
+    struct Stored {
+        QString top, left, length, width;
+    };
+    Stored storedFields() const;
+    void writeFields(cXMLHandler& rooms, const Stored& stored) const;
+    // Runs `change` on the rooms copy under `label` and saves the copy. The copy is reloaded first
+    // when another copy has saved the file since (`reloaded` tells `change`). `change` sets
+    // `touched` once it has changed the copy; a change that was not saved is dropped by reloading
+    // the file.
+    using Change = std::function<bool(cXMLHandler& rooms, bool& touched, bool reloaded)>;
+    bool changeRooms(const QString& label, const Change& change);
     QString m_dataFolder;
 };

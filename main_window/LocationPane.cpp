@@ -7,6 +7,7 @@
 #include "ElasticPanel.h"
 #include "FloorPlanView.h"
 #include "FormState.h"
+#include "compass/ui/frmSetDirection.h"
 
 #include "foundation/Global.h"
 #include "foundation/ModuleState.h"
@@ -76,7 +77,7 @@ LocationDialogs& locationDialogs()
     static LocationDialogs dialogs{
         [](qint32 home, qint32 floor) { return frmRoom::NewRoom(home, floor); },
         [](qint32 room) { return frmRoom::OpenRoom(room); },
-        [] { return false; },
+        [] { return frmSetDirection::SetDirection(); },
     };
     return dialogs;
 }

@@ -7,6 +7,7 @@
 #include "foundation/RegistryKeys.h"
 #include "foundation/clsRegistry.h"
 #include "platform/Dates.h"
+#include "platform/MessageBoxes.h"
 #include "platform/Paths.h"
 
 #include <limits>
@@ -91,12 +92,23 @@ bool cProfile::GetProfile(const std::optional<QString>& vProfile)
         cXMLHandler& x = Ref(oXMLProfiles);
         if (!x.Find(QStringLiteral("PROFILEID"), id))
             return false;
-        PROFILEID = ReadLong(x, QStringLiteral("PROFILEID"));
-        PROFILENAME = ReadText(x, QStringLiteral("PROFILENAME"));
-        BIRTHDATE = shownBirthDate(ReadText(x, QStringLiteral("BIRTHDATE")));
-        ADJBIRTHYEAR = ReadLong(x, QStringLiteral("ADJBIRTHYEAR"));
-        GENDER = ReadText(x, QStringLiteral("GENDER"));
-        KUANUMBER = ReadLong(x, QStringLiteral("KUANUMBER"));
+        // The whole row is read before any field changes: a row that fails part-way leaves the
+        // previous person whole, so a later save cannot mix two people.
+        const QString storedId = ReadText(x, QStringLiteral("PROFILEID"));
+        const qint32 profileId = ReadLong(x, QStringLiteral("PROFILEID"));
+        const QString name = ReadText(x, QStringLiteral("PROFILENAME"));
+        const QString birthDate = shownBirthDate(ReadText(x, QStringLiteral("BIRTHDATE")));
+        const qint32 adjustedYear = ReadLong(x, QStringLiteral("ADJBIRTHYEAR"));
+        const QString gender = ReadText(x, QStringLiteral("GENDER"));
+        const qint32 kua = ReadLong(x, QStringLiteral("KUANUMBER"));
+        PROFILEID = profileId;
+        m_storedId = storedId;
+        m_storedNumber = profileId;
+        PROFILENAME = name;
+        BIRTHDATE = birthDate;
+        ADJBIRTHYEAR = adjustedYear;
+        GENDER = gender;
+        KUANUMBER = kua;
         FetchKUAYear();
         GetDetails();
         IsDirty = false;
@@ -112,33 +124,56 @@ void cProfile::CreateProfile()
     });
 }
 
+// The columns after PROFILEID, from the fields.
+void cProfile::writeFields(cXMLHandler& x) const
+{
+    x.SetAttribute(QStringLiteral("PROFILENAME"), PROFILENAME);
+    x.SetAttribute(QStringLiteral("BIRTHDATE"), BIRTHDATE);
+    x.SetAttribute(QStringLiteral("ADJBIRTHYEAR"), ADJBIRTHYEAR);
+    x.SetAttribute(QStringLiteral("GENDER"), GENDER);
+    x.SetAttribute(QStringLiteral("KUANUMBER"), KUANUMBER);
+}
+
+// The store, brought up to date when another copy of Profiles.xml has saved it since it was
+// read, so that this save cannot undo that one. True when it had to be read again.
+bool cProfile::freshProfiles(cXMLHandler& x)
+{
+    if (x.IsCurrent())
+        return false;
+    x.Reload();
+    return true;
+}
+
+// The row of PROFILEID: found by the id text GetProfile read it under, so a writer acts on the
+// very row its reader found ("07" and "7" are two rows). Without that text (PROFILEID set by
+// hand), by the number.
+bool cProfile::findProfile(cXMLHandler& x)
+{
+    const bool byReader = !m_storedId.isEmpty() && m_storedNumber == PROFILEID;
+    return x.Find(QStringLiteral("PROFILEID"), byReader ? m_storedId : QString::number(PROFILEID));
+}
+
 bool cProfile::InsertProfile()
 {
     return Guarded(QStringLiteral("cProfile.Insert Profile"), false, [&] {
         cXMLHandler& x = Ref(oXMLProfiles);
-        const std::optional<qint32> max = x.GetMax(QStringLiteral("PROFILEID"));
-        // -1 means the largest id could not be read (the store has said why); writing id 0
-        // would give the file a row that no later insert can tell apart.
-        if (max && *max == -1)
+        freshProfiles(x);
+        // No id when the largest could not be read (the store has said why): writing id 0 would
+        // give the file a row that no later insert can tell apart.
+        const std::optional<qint32> id = x.NextId(QStringLiteral("PROFILEID"));
+        if (!id)
             return false;
-        if (max && *max == std::numeric_limits<qint32>::max())
-            throw platform::VbError(platform::ErrOverflow);
-        const qint32 id = max.value_or(0) + 1;
         if (!x.AddNew())
             return false;
-        x.SetAttribute(QStringLiteral("PROFILEID"), id);
-        x.SetAttribute(QStringLiteral("PROFILENAME"), PROFILENAME);
-        x.SetAttribute(QStringLiteral("BIRTHDATE"), BIRTHDATE);
-        x.SetAttribute(QStringLiteral("ADJBIRTHYEAR"), ADJBIRTHYEAR);
-        x.SetAttribute(QStringLiteral("GENDER"), GENDER);
-        x.SetAttribute(QStringLiteral("KUANUMBER"), KUANUMBER);
+        x.SetAttribute(QStringLiteral("PROFILEID"), *id);
+        writeFields(x);
         if (!x.SaveDocument()) {
             // Keep the copy in memory equal to the file, so the unsaved row is neither listed
             // nor written out later by another save.
             LoadProfiles();
             return false;
         }
-        GetProfile(QString::number(id));
+        GetProfile(QString::number(*id));
         return true;
     });
 }
@@ -147,13 +182,16 @@ bool cProfile::UpdateProfile()
 {
     return Guarded(QStringLiteral("cProfile.Update Profile"), false, [&] {
         cXMLHandler& x = Ref(oXMLProfiles);
-        if (!x.Find(QStringLiteral("PROFILEID"), PROFILEID))
+        freshProfiles(x);
+        if (!findProfile(x)) {
+            platform::MsgBox(QStringLiteral("This profile is no longer in the file; it may have "
+                                            "been deleted in another window. The change was not "
+                                            "saved."),
+                             platform::vbInformation + platform::vbOKOnly,
+                             QStringLiteral("Update Profile"));
             return false;
-        x.SetAttribute(QStringLiteral("PROFILENAME"), PROFILENAME);
-        x.SetAttribute(QStringLiteral("BIRTHDATE"), BIRTHDATE);
-        x.SetAttribute(QStringLiteral("ADJBIRTHYEAR"), ADJBIRTHYEAR);
-        x.SetAttribute(QStringLiteral("GENDER"), GENDER);
-        x.SetAttribute(QStringLiteral("KUANUMBER"), KUANUMBER);
+        }
+        writeFields(x);
         if (!x.SaveDocument()) {
             LoadProfiles();
             return false;
@@ -169,7 +207,8 @@ bool cProfile::DeleteProfile()
 {
     return Guarded(QStringLiteral("cProfile.Delete Profile"), false, [&] {
         cXMLHandler& x = Ref(oXMLProfiles);
-        if (!x.Find(QStringLiteral("PROFILEID"), PROFILEID) || !x.Delete())
+        freshProfiles(x);
+        if (!findProfile(x) || !x.Delete())
             return false;
         if (!x.SaveDocument()) {
             LoadProfiles();

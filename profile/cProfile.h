@@ -63,7 +63,8 @@ public:
     // with ""), the "LastProfile" setting is used; when that is empty too, a new profile is
     // started (CreateProfile) and the result is true. An id not in the file: false, nothing
     // changed. A birth year without a KUA year row leaves oKUAYear and oAnimal empty. A stored
-    // number that is not a number: the error box, false, the fields read before it changed.
+    // number that is not a number: the error box, false, and no field changed (the row is read
+    // whole before any field is set).
     bool GetProfile(const std::optional<QString>& vProfile = std::nullopt);
     // Hands over to the main window to start a new profile (see ProfileHooks.h); errors are
     // ignored.
@@ -72,8 +73,11 @@ public:
     // BIRTHDATE in the short form, IsDirty false). False without writing when the largest id
     // cannot be read, and false when the file could not be saved.
     bool InsertProfile();
+    // The writers act on the row GetProfile read (found by its stored id text, so "07" and "7"
+    // stay two people), and first read Profiles.xml again when another copy has saved it since.
     // Rewrites the stored row of PROFILEID from the fields and refreshes the details; clears
-    // IsDirty. False when the row is not in the file or the file could not be saved.
+    // IsDirty. False when the row is not in the file (with an information box) or the file could
+    // not be saved.
     bool UpdateProfile();
     // Removes the stored row of PROFILEID; the fields keep describing it. False when the row is
     // not in the file or the file could not be saved.
@@ -104,9 +108,15 @@ private:
     // oAnimal.
     void FetchKUAYear();
     void GetDetails();
+    void writeFields(cXMLHandler& x) const;
+    bool freshProfiles(cXMLHandler& x);
+    bool findProfile(cXMLHandler& x);
     // The caption of one chart wedge, turned along it; the text angle is 0 again afterwards.
     // Nothing for the centre.
     void DrawDirectionName(VSPrinter& vp, double X, double Y, double R, const QString& Caption,
                            qint32 Direction);
     QString m_dataFolder;
+    // The id text of the row GetProfile read, and the number it gave.
+    QString m_storedId;
+    qint32 m_storedNumber = 0;
 };

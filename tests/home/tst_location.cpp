@@ -7,6 +7,7 @@
 #include "home/HomeHooks.h"
 #include "home/cLocation.h"
 
+#include <QDir>
 #include <QTest>
 
 namespace
@@ -267,18 +268,27 @@ void tst_Location::insertLocationWithoutIdWritesNothing()
     QCOMPARE(h.loc.oXMLFloors->RecordCount, floorsInMemory);
 }
 
-// A home that could not be saved is not reported as added, nor kept in memory for a later save.
+// A home that could not be saved is not reported as added, nor kept in memory for a later save;
+// neither file changes, so a retry adds one home, not two.
 void tst_Location::insertLocationSaveFails()
 {
     Home h;
+    QVERIFY(h.loc.GetLocation(2));
     blockFile(h.env, kFloors);
     h.boxes.answer(platform::vbOK);
     h.loc.DESCRIPTION = QStringLiteral("Barn");
     QVERIFY(!h.loc.InsertLocation(2));
     QCOMPARE(takeTitles(h.boxes), strings({"cXMLHandler.Save Document"}));
-    // The home itself was saved before the floors; the floors are not in memory either.
-    QCOMPARE(column(h.env, kLocations, "LOCATIONID"), strings({"1", "2", "3"}));
+    QCOMPARE(h.disk(kLocations), fixture(kLocations));
+    QCOMPARE(h.loc.oXMLLocations->RecordCount, 2);
+    QCOMPARE(h.loc.LocationID, 2);        // the fields still hold the home before
     QVERIFY(!h.loc.oXMLFloors->DataNode); // read again from disk, where no file is left
+    QDir(h.env.folder()).rmdir(kFloors);
+    h.env.write(kFloors, fixture(kFloors));
+    h.loc.LoadFloors();
+    QVERIFY(h.loc.InsertLocation(2));
+    QCOMPARE(column(h.env, kLocations, "LOCATIONID"), strings({"1", "2", "3"}));
+    QCOMPARE(column(h.env, kFloors, "LOCATIONID"), strings({"1", "1", "2", "3", "3"}));
 
     Home g;
     blockFile(g.env, kLocations);
@@ -353,7 +363,9 @@ void tst_Location::updatesStoreFields()
     QCOMPARE(again.LABLEX, 12.5);
     DecimalSeparator = QStringLiteral(".");
 
-    // A home that is not in the file: nothing written, no box, still dirty.
+    // A home that is not in the file: nothing written, no box, still dirty. (The second home
+    // object rewrote the marks under ","; the home's own copy takes them back under ".".)
+    QVERIFY(h.loc.LoadLocations());
     const QByteArray before = h.disk(kLocations);
     h.loc.LocationID = 99;
     h.loc.IsDirty = true;
@@ -480,20 +492,21 @@ void tst_Location::cascadeSaveFails_data()
     const QStringList allFloors = strings({"1", "2", "3"});
     const QString save = QStringLiteral("cXMLHandler.Save Document");
     const QString walk = QStringLiteral("cXMLHandler.Move First"); // the reload of a lost file
+    const QStringList allRooms = strings({"1", "2", "3", "4", "5", "6", "7", "8"});
     QTest::newRow("home: Rooms.xml")
         << true << kRooms << QStringList{save, walk} << QStringList() << allFloors;
     QTest::newRow("home: Floors.xml")
-        << true << kFloors << QStringList{save} << strings({"7", "8"}) << QStringList();
+        << true << kFloors << QStringList{save} << allRooms << QStringList();
     QTest::newRow("home: Locations.xml")
-        << true << kLocations << QStringList{save, walk} << strings({"7", "8"}) << strings({"3"});
+        << true << kLocations << QStringList{save, walk} << allRooms << allFloors;
     QTest::newRow("floor: Rooms.xml")
         << false << kRooms << QStringList{save, walk} << QStringList() << allFloors;
-    QTest::newRow("floor: Floors.xml") << false << kFloors << QStringList{save}
-                                       << strings({"1", "2", "3", "7", "8"}) << QStringList();
+    QTest::newRow("floor: Floors.xml")
+        << false << kFloors << QStringList{save} << allRooms << QStringList();
 }
 
-// The saves run rooms first and stop at the first that fails; the stores not saved are read
-// again, so memory holds what the disk holds.
+// The files of a cascade change together: when one cannot be written, none changes, and the
+// stores are read again, so memory holds what the disk holds.
 void tst_Location::cascadeSaveFails()
 {
     QFETCH(bool, wholeHome);

@@ -4,6 +4,7 @@
 
 #include "MainWindowFixture.h"
 
+#include "compass/ui/frmSetDirection.h"
 #include "foundation/ModuleState.h"
 #include "home/cLocation.h"
 #include "home/cRoom.h"
@@ -13,6 +14,7 @@
 #include "platform/ItemDataControls.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
@@ -139,23 +141,23 @@ void drag(QWidget* viewport, const QPoint& from, const QPoint& to)
     send(viewport, QEvent::MouseButtonRelease, to, Qt::LeftButton, Qt::NoButton);
 }
 
-// Runs `step` on the room editor once its entry procedure shows it modally.
-class WhileEditorShown
+// Runs `step` on a modal window of type W once its entry procedure shows it.
+template <class W> class WhileShown
 {
 public:
-    explicit WhileEditorShown(std::function<void(frmRoom&)> step) : m_step(std::move(step))
+    explicit WhileShown(std::function<void(W&)> step) : m_step(std::move(step))
     {
         m_timer.setInterval(5);
         QObject::connect(&m_timer, &QTimer::timeout, [this] {
-            auto* w = qobject_cast<frmRoom*>(QApplication::activeModalWidget());
+            auto* w = qobject_cast<W*>(QApplication::activeModalWidget());
             if (!w || !w->isVisible())
                 return;
             m_timer.stop();
             ++m_runs;
             m_step(*w);
             if (w->isVisible()) {
-                QTest::qFail("the editor was left open", __FILE__, __LINE__);
-                w->done(0);
+                QTest::qFail("the window was left open", __FILE__, __LINE__);
+                static_cast<QDialog*>(w)->done(0);
             }
         });
         m_timer.start();
@@ -164,7 +166,7 @@ public:
     int runs() const { return m_runs; }
 
 private:
-    std::function<void(frmRoom&)> m_step;
+    std::function<void(W&)> m_step;
     QTimer m_timer;
     int m_runs = 0;
 };
@@ -287,6 +289,7 @@ private slots:
     void zoomStoresThePlanSize();
     void zoomInStopsAboveZero();
     void setDirectionsAsksForUnsavedName();
+    void setDirectionsDialog();
 
 private:
     LocationDialogs m_dialogs;
@@ -641,7 +644,7 @@ void TestLocationPane::roomEditorThroughThePane()
     startOnMaple(f);
     FloorPlanView* p = planAtOnePixelPerInch(f);
     QString name = QStringLiteral("Pantry");
-    WhileEditorShown editor([&](frmRoom& w) {
+    WhileShown<frmRoom> editor([&](frmRoom& w) {
         w.txtDescription->setText(name);
         w.cmdOK->click();
         w.cmdCancel->click();
@@ -905,6 +908,31 @@ void TestLocationPane::setDirectionsAsksForUnsavedName()
     QCOMPARE(f.text(QStringLiteral("cboLocation")), QStringLiteral("Maple Lodge"));
     QCOMPARE(rows(f, "Locations.xml", {"DESCRIPTION"}).first(), u"Maple Lodge"_s);
     QVERIFY(f.boxes().allAnswered());
+}
+
+// The real dialog: Cancel leaves Save as it was, OK disables it; the rooms are read again.
+void TestLocationPane::setDirectionsDialog()
+{
+    MainWindowFixture f;
+    startOnMaple(f);
+    typeInHomePicker(f, QStringLiteral("Maple Lodge"));
+    bool ok = false;
+    WhileShown<frmSetDirection> dialog(
+        [&](frmSetDirection& w) { (ok ? w.cmdOK : w.cmdCancel)->click(); });
+    f.boxes().answer(vbNo);
+    f.trigger(QStringLiteral("mnuLocationsDirections"));
+    QCOMPARE(dialog.runs(), 1);
+    QVERIFY(!f.enabled(QStringLiteral("cmdSaveLocation")));
+
+    typeInHomePicker(f, QStringLiteral("Maple Lodge"));
+    f.boxes().answer(vbYes);
+    ok = true;
+    dialog.again();
+    f.trigger(QStringLiteral("mnuLocationsDirections"));
+    QCOMPARE(dialog.runs(), 2);
+    QVERIFY(!f.enabled(QStringLiteral("cmdSaveLocation")));
+    QCOMPARE(rows(f, "Locations.xml", {"DESCRIPTION"}).first(), u"Maple Lodge"_s);
+    QCOMPARE(roomEntries(f), (QStringList{u"Kitchen"_s, u"Dining Room"_s, u"Front Hall"_s}));
 }
 
 QTEST_MAIN(TestLocationPane)

@@ -4,6 +4,7 @@
 
 #include "../profile/reports/ReportFixture.h"
 #include "foundation/ModuleState.h"
+#include "foundation/modRooms.h"
 #include "nine_ki/cNineKi.h"
 #include "profile/cProfile.h"
 
@@ -51,16 +52,4 @@ inline QStringList namesOf(const std::optional<NineKiList>& list)
         for (const NineKiEntry& e : *list)
             out.append(e.name);
     return out;
-}
-
-// A compass document the way the compass pane sets it up.
-inline void startNineKiCompass(VSPrinter& vp)
-{
-    vp.setMarginLeft(0);
-    vp.setMarginRight(0);
-    vp.setMarginTop(0);
-    vp.setMarginBottom(0);
-    vp.setFontSize(20);
-    vp.setFontBold(true);
-    vp.StartDoc();
 }

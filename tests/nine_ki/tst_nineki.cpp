@@ -297,7 +297,7 @@ void TestNineKi::chartDrawsEachSectorInItsColour()
     NineKiPerson person(2);
     cNineKi k;
     VSPrinter vp;
-    startNineKiCompass(vp);
+    StartCompassPane(vp);
     k.CalcNineKiChart(vp, 6000, 6000, 5000, dateIn(2026));
     vp.EndDoc();
     const QImage image = renderPage(vp, 1);
@@ -361,7 +361,7 @@ void TestNineKi::moveCompass()
     NineKiPerson person(kua);
     cNineKi k;
     VSPrinter vp;
-    startNineKiCompass(vp);
+    StartCompassPane(vp);
     k.CalcMoveCompass(vp, 6000, 6000, 5000, dateIn(year), true, renovating);
     vp.EndDoc();
     QCOMPARE(entriesOf(k.BeneficialDirections), beneficial);

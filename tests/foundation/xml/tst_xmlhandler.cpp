@@ -705,13 +705,25 @@ void tst_XmlHandler::copiesDoNotSeeEachOther()
     cXMLHandler c;
     QVERIFY(c.LoadDocument(path));
     QVERIFY(c.Find(key, 8));
-    // The last to save decides the file's content.
+    // An older copy may not undo the saved row: its save is refused, and after a reload its own
+    // change goes in beside the other's.
+    QVERIFY(a.IsCurrent());
+    QVERIFY(!b.IsCurrent());
+    QVERIFY(b.Find(key, 3));
+    QVERIFY(b.Delete());
+    boxes.answer(vbOK);
+    QVERIFY(!b.SaveDocument());
+    EXPECT_ERROR_BOX(boxes, u"cXMLHandler.Save Document"_s, platform::ErrPathFileAccess);
+    QVERIFY(b.Reload());
+    QVERIFY(b.IsCurrent());
     QVERIFY(b.Find(key, 3));
     QVERIFY(b.Delete());
     QVERIFY(b.SaveDocument());
     cXMLHandler d;
     QVERIFY(d.LoadDocument(path));
-    QCOMPARE(walkColumn(d, key), QStringList({u"7"_s, u"5"_s}));
+    QCOMPARE(walkColumn(d, key), QStringList({u"7"_s, u"5"_s, u"8"_s}));
+    QVERIFY(!a.IsCurrent());
+    QVERIFY(c.Reload() && d.IsCurrent() && c.IsCurrent());
 }
 
 void tst_XmlHandler::xmlTextReadAndWrite()
@@ -727,15 +739,24 @@ void tst_XmlHandler::xmlTextReadAndWrite()
     x.setXML(QStringLiteral("<xml><unclosed>"));
     QCOMPARE(x.XML(), text);
 
-    // New content replaces the document; the other fields keep what they held.
+    // New content replaces the document, and every field is set up from it as by a load: nothing
+    // reads or writes the replaced document any more.
     cXMLHandler other;
     QVERIFY(other.LoadDocument(copyFixture(env, QStringLiteral("rooms.xml"))));
+    QVERIFY(x.Query(QStringLiteral("//z:row")));
+    QVERIFY(x.GetResult(1));
+    QVERIFY(x.GetMax(QStringLiteral("PROFILEID")) == 7);
     x.setXML(other.XML());
     QCOMPARE(x.XML(), other.XML());
-    QCOMPARE(x.RecordCount, 3);
-    QCOMPARE(x.GetAttribute(QStringLiteral("PROFILEID")), QStringLiteral("3"));
-    QVERIFY(x.MoveNext());
-    QCOMPARE(x.GetAttribute(QStringLiteral("PROFILEID")), QStringLiteral("7"));
+    QCOMPARE(x.RecordCount, 6);
+    QCOMPARE(x.FieldCount, other.FieldCount);
+    QCOMPARE(x.GetAttribute(QStringLiteral("PROFILEID")), QString());
+    QCOMPARE(x.GetAttribute(QStringLiteral("ROOMID")),
+             other.GetAttribute(QStringLiteral("ROOMID")));
+    QCOMPARE(x.GetAttribute(QStringLiteral("PROFILEID"), true), QString());
+    QVERIFY(!x.SetAttribute(QStringLiteral("PROFILEID"), QStringLiteral("1"), true));
+    QCOMPARE(x.ResultCount, 0);
+    QCOMPARE(x.GetMax(QStringLiteral("ROOMID")), std::optional<qint32>(12));
     QVERIFY(x.Find(QStringLiteral("ROOMID"), 12));
     QCOMPARE(boxes.count(), 0);
 }

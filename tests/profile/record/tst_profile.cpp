@@ -471,22 +471,21 @@ private slots:
         QCOMPARE(boxes.count(), 0);
     }
 
-    // A stored number that is not a number: the error box, the fields read before it changed.
+    // A stored number that is not a number: the error box, and no field changed (a mix of two
+    // people would be written into the other's row by the next save).
     void storedNumberNotANumber_data()
     {
         QTest::addColumn<QString>("year");
         QTest::addColumn<QString>("kua");
-        QTest::addColumn<int>("changed"); // leading fields of the state that take the row
-        QTest::newRow("KUA number") << s("1975") << s("seven") << 5;
-        QTest::newRow("empty KUA number") << s("1975") << QString() << 5;
-        QTest::newRow("adjusted year") << s("19 75") << s("7") << 3;
+        QTest::newRow("KUA number") << s("1975") << s("seven");
+        QTest::newRow("empty KUA number") << s("1975") << QString();
+        QTest::newRow("adjusted year") << s("19 75") << s("7");
     }
 
     void storedNumberNotANumber()
     {
         QFETCH(QString, year);
         QFETCH(QString, kua);
-        QFETCH(int, changed);
         TestEnvironment env;
         FixtureRow row = profileRow("5", "Eve", "8/14/1975", "", "F", "");
         row[3].second = year;
@@ -503,10 +502,7 @@ private slots:
         QCOMPARE(boxes.count(), 1);
         QCOMPARE(boxes.last().title, s("cProfile.Get Profile"));
         QCOMPARE(boxes.last().text, s("cProfile.Get Profile\r\n13-Type mismatch"));
-        const QStringList after = state(p);
-        const QStringList taken = {s("5"), s("Eve"), s("8/14/1975"), s("1975"), s("F")};
-        QCOMPARE(after.mid(0, changed), taken.mid(0, changed));
-        QCOMPARE(after.mid(changed), before.mid(changed));
+        QCOMPARE(state(p), before);
         QCOMPARE(snapshot(env), files);
     }
 
@@ -540,6 +536,82 @@ private slots:
         QCOMPARE(state(p), before);
         QCOMPARE(snapshot(env), files);
         QCOMPARE(p.oXMLProfiles->RecordCount, 2);
+    }
+
+    // The writers act on the row the reader found: "07" (Ann) and "7" (Bob) are two people, and
+    // an id stored as " 7 " is still Ann's row.
+    void writersActOnTheRowTheReaderFound_data()
+    {
+        QTest::addColumn<QString>("annId");
+        QTest::addColumn<bool>("bobFirst");
+        QTest::newRow("leading zero") << s("07") << false;
+        QTest::newRow("leading zero after its twin") << s("07") << true;
+        QTest::newRow("blanks") << s(" 7 ") << false;
+        QTest::newRow("fraction") << s("7.25") << false;
+    }
+
+    void writersActOnTheRowTheReaderFound()
+    {
+        QFETCH(QString, annId);
+        QFETCH(bool, bobFirst);
+        TestEnvironment env;
+        FixtureRow ann = profileRow("", "Ann", "8/14/1975", "1975", "F", "8");
+        ann[0].second = annId;
+        const FixtureRow bob = profileRow("7", "Bob", "1/1/1990", "1989", "M", "2");
+        env.write(s("Profiles.xml"),
+                  recordFile(kProfileColumns,
+                             bobFirst ? QList<FixtureRow>{bob, ann} : QList<FixtureRow>{ann, bob}));
+        ScriptedBoxes boxes;
+        cProfile p;
+        QVERIFY(p.GetProfile(annId));
+        QCOMPARE(p.PROFILENAME, s("Ann"));
+        p.PROFILENAME = s("Ann Marie");
+        QVERIFY(p.UpdateProfile());
+        QStringList names;
+        for (const StoredRow& r : storedRows(env.file(s("Profiles.xml"))))
+            names << r.values.at(1);
+        const QStringList expected = bobFirst ? QStringList{s("Bob"), s("Ann Marie")}
+                                              : QStringList{s("Ann Marie"), s("Bob")};
+        QCOMPARE(names, expected);
+        QVERIFY(p.DeleteProfile());
+        names.clear();
+        for (const StoredRow& r : storedRows(env.file(s("Profiles.xml"))))
+            names << r.values.at(1);
+        QCOMPARE(names, QStringList{s("Bob")});
+        QCOMPARE(boxes.count(), 0);
+    }
+
+    // Two profile objects (the pane's and a report window's): a save of one does not undo the
+    // other's, and an update of a profile deleted through the other is refused with a box.
+    void copiesDoNotUndoEachOther()
+    {
+        TestEnvironment env;
+        env.write(
+            s("Profiles.xml"),
+            recordFile(kProfileColumns, {profileRow("5", "Eve", "8/14/1975", "1975", "F", "8"),
+                                         profileRow("6", "Fay", "1/1/1990", "1989", "F", "7")}));
+        ScriptedBoxes boxes;
+        cProfile pane;
+        cProfile other;
+        QVERIFY(pane.GetProfile(s("5")));
+        QVERIFY(other.GetProfile(s("6")));
+        pane.PROFILENAME = s("Eve Renamed");
+        QVERIFY(pane.UpdateProfile());
+        QVERIFY(other.InsertProfile());
+        QCOMPARE(other.PROFILEID, 7);
+        QStringList names;
+        for (const StoredRow& r : storedRows(env.file(s("Profiles.xml"))))
+            names << r.values.at(1);
+        const QStringList expected = {s("Eve Renamed"), s("Fay"), s("Fay")};
+        QCOMPARE(names, expected);
+        QVERIFY(other.GetProfile(s("5")));
+        QVERIFY(other.DeleteProfile());
+        const QByteArray after = env.read(s("Profiles.xml"));
+        boxes.answer(platform::vbOK);
+        QVERIFY(!pane.UpdateProfile());
+        QCOMPARE(boxes.count(), 1);
+        QCOMPARE(boxes.last().title, s("Update Profile"));
+        QCOMPARE(env.read(s("Profiles.xml")), after);
     }
 
     // A save that fails is no success: the store's error box and false.
