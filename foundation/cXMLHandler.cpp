@@ -2,6 +2,7 @@
 
 #include "Global.h"
 #include "RecordFile.h"
+#include "platform/MessageBoxes.h"
 #include "platform/VbError.h"
 
 #include <QDateTime>
@@ -772,6 +773,10 @@ bool cXMLHandler::SetAttribute(const QString& sAttributeName, const QVariant& vA
         requireName(sAttributeName);
         const QByteArray name = sAttributeName.toUtf8();
         const QString text = valueText(vAttributeValue);
+        if (!IsStorableText(text))
+            throw VbError(platform::ErrInvalidProcedureCall,
+                          QStringLiteral("The text holds characters that cannot be stored in "
+                                         "the file."));
         pugi::xml_attribute a = row.attribute(name.constData());
         const bool had = bool(a);
         const QByteArray oldValue =
@@ -784,6 +789,38 @@ bool cXMLHandler::SetAttribute(const QString& sAttributeName, const QVariant& vA
         const QString readBack = QString::fromUtf8(row.attribute(name.constData()).value());
         return !isNumber(vAttributeValue) && readBack == text;
     });
+}
+
+bool cXMLHandler::IsStorableText(const QString& text)
+{
+    const qsizetype n = text.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t c = text[i].unicode();
+        if (c < 0x20) {
+            if (c != 0x9 && c != 0xA && c != 0xD)
+                return false;
+        } else if (QChar::isHighSurrogate(c)) {
+            if (i + 1 >= n || !QChar::isLowSurrogate(text[i + 1].unicode()))
+                return false;
+            ++i;
+        } else if (QChar::isLowSurrogate(c) || c == 0xFFFE || c == 0xFFFF) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool cXMLHandler::CheckStorableTexts(const QStringList& texts, const QString& title)
+{
+    for (const QString& text : texts) {
+        if (IsStorableText(text))
+            continue;
+        platform::MsgBox(QStringLiteral("The text holds characters that cannot be stored, such as "
+                                        "control characters. Remove them and save again."),
+                         platform::vbInformation + platform::vbOKOnly, title);
+        return false;
+    }
+    return true;
 }
 
 bool cXMLHandler::DeleteAttribute(const QString& sAttributeName, bool vResult)

@@ -142,10 +142,18 @@ public:
     QString GetAttribute(const QString& sAttribute, bool vResult = false);
     // Writes the text form of the value; true when a text value reads back equal (a number
     // argument gives false, though it is written). False without a box when no row is selected;
-    // a name that is not an XML name is refused with the error box (it would spoil the file).
+    // a name that is not an XML name, and a value holding a character that XML 1.0 does not allow
+    // (control characters, U+0000, U+FFFE, U+FFFF, a lone surrogate), are refused with the error
+    // box: they would spoil the file or be cut short.
     bool SetAttribute(const QString& sAttributeName, const QVariant& vAttributeValue,
                       bool vResult = false);
     bool DeleteAttribute(const QString& sAttributeName, bool vResult = false);
+    // Whether every character of the text may stand in a file (XML 1.0: tab, line feed, carriage
+    // return and everything from U+0020 but the surrogates, U+FFFE and U+FFFF).
+    static bool IsStorableText(const QString& text);
+    // For the writers, before they change anything: false after an information box titled
+    // `title` when one of the texts holds a character that cannot be stored.
+    static bool CheckStorableTexts(const QStringList& texts, const QString& title);
     bool GetResult(qint32 lIndex);
     bool MoveFirst();
     bool MoveLast();

@@ -11,6 +11,7 @@
 #include "foundation/ModuleState.h"
 #include "foundation/modRooms.h"
 #include "platform/Paths.h"
+#include "platform/report/ReportText.h"
 #include "platform/report/VSPrinter.h"
 #include "profile/FengShui.h"
 #include "profile/ReportCompass.h"
@@ -135,16 +136,48 @@ bool withinTables(const RoomFacts& room)
            room.FLOORTYPEID <= 4;
 }
 
+namespace
+{
+
+double frameShift(const VSPrinter& vp)
+{
+    const QString header = vp.Header();
+    if (header.isEmpty())
+        return 0;
+    // The header as the page will lay it out: centred between the margins, in the band above
+    // the top margin, or from the band's top down when it needs more lines than the band holds.
+    report::TextStyle style;
+    style.fontName = vp.HdrFontName();
+    style.fontSize = vp.HdrFontSize();
+    style.bold = vp.HdrFontBold();
+    style.italic = vp.HdrFontItalic();
+    style.underline = vp.HdrFontUnderline();
+    style.strikethru = vp.HdrFontStrikethru();
+    const double width = vp.PageWidth() - vp.MarginLeft() - vp.MarginRight();
+    double height = 0;
+    for (const report::TextLine& line :
+         report::layoutLines(header, report::makeFont(style), width, width, vp.IndentTab()))
+        height += line.height;
+    const double band = vp.MarginTop() - vp.MarginHeader();
+    const double bottom = vp.MarginHeader() + (band > height ? (band + height) / 2 : height);
+    return std::max(0.0, bottom + kHeaderGap - kFrameTop);
+}
+
+} // namespace
+
 void writeChartAndGeneral(Run& run, VSPrinter& vp, const RoomFacts& room, const QString& general)
 {
-    drawChart(run, vp, kChartX, kChartY, room.RelativeDirection);
-    vp.setCurrentY(kGeneralTop);
+    // A room name long enough to need more lines than the header band holds moves the frame
+    // down by what it takes, so the header never prints over the chart's "S".
+    const double shift = frameShift(vp);
+    drawChart(run, vp, kChartX, qint32(kChartY + shift), room.RelativeDirection);
+    vp.setCurrentY(kGeneralTop + shift);
     const int page = vp.PageCount();
     PrintIndentedParagraph(vp, general, 0);
     // The body starts below the chart, or below the general paragraph when that runs past the
     // body's line, so the two never print over each other.
     if (vp.PageCount() == page)
-        vp.setCurrentY(std::max(kBodyTop, vp.CurrentY()));
+        vp.setCurrentY(std::max(kBodyTop + shift, vp.CurrentY()));
 }
 
 void drawChart(Run& run, VSPrinter& vp, qint32 X, qint32 Y, qint32 direction)
@@ -242,6 +275,16 @@ void gym(Run& run, qint32 roomId, VSPrinter& vp)
 } // namespace roomreport
 
 // ---- Public procedures -----------------------------------------------------------------------
+// Each reads Rooms.xml and the chart colours afresh, as a report run of its own.
+
+namespace
+{
+void onOwnRun(void (*analyser)(roomreport::Run&, qint32, VSPrinter&), qint32 roomId, VSPrinter& vp)
+{
+    roomreport::Run run;
+    analyser(run, roomId, vp);
+}
+} // namespace
 
 void DrawVPChart(VSPrinter& vp, const qint32& X, const qint32& Y, const qint32& Direction)
 {
@@ -257,62 +300,52 @@ void AnalyzeRoomOfType(const qint32& RoomTypeID, const qint32& RoomID, VSPrinter
 
 void AnalyzeHallWay(const qint32& RoomID, VSPrinter& vp)
 {
-    roomreport::Run run;
-    roomreport::hallWay(run, RoomID, vp);
+    onOwnRun(roomreport::hallWay, RoomID, vp);
 }
 
 void AnalyzeCloset(const qint32& RoomID, VSPrinter& vp)
 {
-    roomreport::Run run;
-    roomreport::closet(run, RoomID, vp);
+    onOwnRun(roomreport::closet, RoomID, vp);
 }
 
 void AnalyzeGym(const qint32& RoomID, VSPrinter& vp)
 {
-    roomreport::Run run;
-    roomreport::gym(run, RoomID, vp);
+    onOwnRun(roomreport::gym, RoomID, vp);
 }
 
 void AnalyzeEntranceWay(const qint32& RoomID, VSPrinter& vp)
 {
-    roomreport::Run run;
-    roomreport::entranceWay(run, RoomID, vp);
+    onOwnRun(roomreport::entranceWay, RoomID, vp);
 }
 
 void AnalyzeBedroom(const qint32& RoomID, VSPrinter& vp)
 {
-    roomreport::Run run;
-    roomreport::bedroom(run, RoomID, vp);
+    onOwnRun(roomreport::bedroom, RoomID, vp);
 }
 
 void AnalyzeFamilyRoom(const qint32& RoomID, VSPrinter& vp)
 {
-    roomreport::Run run;
-    roomreport::familyRoom(run, RoomID, vp);
+    onOwnRun(roomreport::familyRoom, RoomID, vp);
 }
 
 void AnalyzeBathroom(const qint32& RoomID, VSPrinter& vp)
 {
-    roomreport::Run run;
-    roomreport::bathroom(run, RoomID, vp);
+    onOwnRun(roomreport::bathroom, RoomID, vp);
 }
 
 void AnalyzeDiningRoom(const qint32& RoomID, VSPrinter& vp)
 {
-    roomreport::Run run;
-    roomreport::diningRoom(run, RoomID, vp);
+    onOwnRun(roomreport::diningRoom, RoomID, vp);
 }
 
 void AnalyzeKitchen(const qint32& RoomID, VSPrinter& vp)
 {
-    roomreport::Run run;
-    roomreport::kitchen(run, RoomID, vp);
+    onOwnRun(roomreport::kitchen, RoomID, vp);
 }
 
 void AnalyzeHomeOffice(const qint32& RoomID, VSPrinter& vp)
 {
-    roomreport::Run run;
-    roomreport::homeOffice(run, RoomID, vp);
+    onOwnRun(roomreport::homeOffice, RoomID, vp);
 }
 
 // ---- Entry points ----------------------------------------------------------------------------

@@ -73,9 +73,14 @@ inline constexpr qint32 kChartX = 3500;
 inline constexpr qint32 kChartY = 3500;
 inline constexpr double kGeneralTop = 2500;
 inline constexpr double kBodyTop = 5800;
+// The top of the chart's "S", the highest item of the frame, and the room kept between it and the
+// page header above.
+inline constexpr double kFrameTop = kChartY - 1900;
+inline constexpr double kHeaderGap = 130;
 
 // Frame steps 2 and 3 shared by every analyser: the chart, the general paragraph beside it, then
-// the position of the body below both.
+// the position of the body below both. All three move down together when the page header needs
+// more lines than the band above the top margin holds.
 void writeChartAndGeneral(Run& run, VSPrinter& vp, const RoomFacts& room, const QString& general);
 // Whether the room's sector (0 to 9) and flooring (0 to 4) are ids the tables know; 0 is a room
 // never classified or given no flooring.

@@ -37,8 +37,8 @@ const PersonalRoomTexts kDiningRoom = {
             kNorthMeditation,
             "and is not an ideal location for a dining room.  Meals here may feel quiet and "
             "subdued, and conversation may not flow. ",
-            "Add warmth with soft lighting and touches of red or orange, and bring in the Tree "
-            "Element with a wooden table and a bowl of fresh fruit or flowers to lift the chi.",
+            "Bring in the Tree Element, which the Water feeds, with a wooden table, green plants "
+            "and a bowl of fresh fruit, and use soft, warm lighting to lift the chi.",
         },
         // 2 South-West
         {

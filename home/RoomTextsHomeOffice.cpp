@@ -48,8 +48,8 @@ const PersonalRoomTexts kHomeOffice = {
         {
             "The chi energy of this location is too stagnant for a productive office, and you "
             "may find it hard to start new projects or meet deadlines here. ",
-            "Lift it with bright lighting, touches of red or orange, and metal desk accessories "
-            "to keep the Soil energy moving. ",
+            "Lift it with bright lighting and metal desk accessories, which draw off the heavy "
+            "Soil energy, and keep the walls light rather than brown or ochre. ",
             "File your papers and keep the desk clear.",
         },
         // 3 East

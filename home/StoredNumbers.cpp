@@ -17,10 +17,24 @@ double StoredFraction(const QString& text)
     return value;
 }
 
+namespace
+{
+void requireReadable(double value)
+{
+    if (!std::isfinite(value) || std::fabs(value) > double(std::numeric_limits<qint32>::max()))
+        throw platform::VbError(platform::ErrOverflow);
+}
+} // namespace
+
+QString FractionText(double value)
+{
+    requireReadable(value);
+    return GeneralNumber(value);
+}
+
 QString SingleText(float value)
 {
-    if (!std::isfinite(value))
-        throw platform::VbError(platform::ErrOverflow);
+    requireReadable(double(value));
     // The shortest text that reads back as the same single, widened to a double that prints the
     // same digits.
     char buffer[32];

@@ -12,5 +12,10 @@
 double StoredFraction(const QString& text);
 
 // The text of a single-precision value in the general number form with DecimalSeparator, with
-// no more digits than the value holds (12.1f gives "12.1", not "12.1000003814697").
+// no more digits than the value holds (12.1f gives "12.1", not "12.1000003814697"). Throws
+// ErrOverflow for a value StoredFraction would refuse, so nothing is stored that cannot be read
+// back.
 QString SingleText(float value);
+// A fraction's text in the general number form with DecimalSeparator; throws ErrOverflow as
+// SingleText.
+QString FractionText(double value);

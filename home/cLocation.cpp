@@ -204,6 +204,8 @@ bool cLocation::insertLocation(qint32 floorCount, Touched& touched, qint32& home
 {
     cXMLHandler& locations = require(oXMLLocations);
     cXMLHandler& floors = require(oXMLFloors);
+    if (!cXMLHandler::CheckStorableTexts({DESCRIPTION}, QStringLiteral("Insert Location")))
+        return false;
     const std::optional<qint32> homeId = locations.NextId(kLocationId);
     if (!homeId)
         return false;
@@ -241,7 +243,8 @@ bool cLocation::UpdateLocation()
     const bool ok = changeHome(
         QStringLiteral("cLocation.Update Location"), {Store::Locations}, [&](Touched& touched) {
             cXMLHandler& locations = require(oXMLLocations);
-            if (!findHome(locations, title))
+            if (!cXMLHandler::CheckStorableTexts({DESCRIPTION}, title) ||
+                !findHome(locations, title))
                 return false;
             touched.locations = true;
             locations.SetAttribute(kDescription, DESCRIPTION);
@@ -262,9 +265,9 @@ bool cLocation::UpdateNorthOffset()
                                    cXMLHandler& locations = require(oXMLLocations);
                                    if (!findHome(locations, title))
                                        return false;
-                                   const QString north = GeneralNumber(NORTHOFFSET);
-                                   const QString labelX = GeneralNumber(LABLEX);
-                                   const QString labelY = GeneralNumber(LABLEY);
+                                   const QString north = FractionText(NORTHOFFSET);
+                                   const QString labelX = FractionText(LABLEX);
+                                   const QString labelY = FractionText(LABLEY);
                                    touched.locations = true;
                                    locations.SetAttribute(QStringLiteral("NORTHOFFSET"), north);
                                    locations.SetAttribute(QStringLiteral("LABLEX"), labelX);
@@ -364,15 +367,16 @@ bool cLocation::InsertFloor()
 
 bool cLocation::RenameFloor(const qint32& lFloorID, const QString& sDescription)
 {
-    return changeHome(QStringLiteral("cLocation.Rename Floor"), {Store::Floors},
-                      [&](Touched& touched) {
-                          cXMLHandler& floors = require(oXMLFloors);
-                          if (!floors.Find(kFloorId, lFloorID))
-                              return false;
-                          touched.floors = true;
-                          floors.SetAttribute(kDescription, sDescription);
-                          return true;
-                      });
+    return changeHome(
+        QStringLiteral("cLocation.Rename Floor"), {Store::Floors}, [&](Touched& touched) {
+            cXMLHandler& floors = require(oXMLFloors);
+            if (!cXMLHandler::CheckStorableTexts({sDescription}, QStringLiteral("Rename Floor")) ||
+                !floors.Find(kFloorId, lFloorID))
+                return false;
+            touched.floors = true;
+            floors.SetAttribute(kDescription, sDescription);
+            return true;
+        });
 }
 
 bool cLocation::LoadRooms()

@@ -134,19 +134,21 @@ bool cRoom::changeRooms(const QString& label, const Change& change)
 bool cRoom::InsertRoom()
 {
     qint32 newId = 0;
-    const bool ok = changeRooms(QStringLiteral("cRoom.Insert Room"),
-                                [&](cXMLHandler& rooms, bool& touched, bool) {
-                                    const std::optional<qint32> id = rooms.NextId(kRoomId);
-                                    if (!id)
-                                        return false;
-                                    const Stored stored = storedFields();
-                                    touched = true;
-                                    rooms.AddNew();
-                                    rooms.SetAttribute(kRoomId, QString::number(*id));
-                                    writeFields(rooms, stored);
-                                    newId = *id;
-                                    return true;
-                                });
+    const bool ok = changeRooms(
+        QStringLiteral("cRoom.Insert Room"), [&](cXMLHandler& rooms, bool& touched, bool) {
+            if (!cXMLHandler::CheckStorableTexts({DESCRIPTION}, QStringLiteral("Insert Room")))
+                return false;
+            const std::optional<qint32> id = rooms.NextId(kRoomId);
+            if (!id)
+                return false;
+            const Stored stored = storedFields();
+            touched = true;
+            rooms.AddNew();
+            rooms.SetAttribute(kRoomId, QString::number(*id));
+            writeFields(rooms, stored);
+            newId = *id;
+            return true;
+        });
     if (ok)
         RoomID = newId;
     return ok;
@@ -156,6 +158,8 @@ bool cRoom::UpdateRoom()
 {
     return changeRooms(
         QStringLiteral("cRoom.Update Room"), [&](cXMLHandler& rooms, bool& touched, bool reloaded) {
+            if (!cXMLHandler::CheckStorableTexts({DESCRIPTION}, QStringLiteral("Update Room")))
+                return false;
             if (!rooms.Find(kRoomId, RoomID)) {
                 // The row was deleted through another copy since this one read it.
                 if (reloaded)

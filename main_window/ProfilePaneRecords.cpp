@@ -260,7 +260,9 @@ void ProfilePane::LoadScreenfromProfile()
         lblAdjBirthYear->setText(QStringLiteral("Adjusted Birth Year ") +
                                  QString::number(p.ADJBIRTHYEAR));
         showSummary();
-        if (p.GENDER == QLatin1String("F"))
+        // The same reading as the KUA number's, so that Save writes back the gender whose
+        // number and directions are on show.
+        if (!IsMaleGender(p.GENDER))
             optFemale->setChecked(true);
         else
             optMale->setChecked(true);

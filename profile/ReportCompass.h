@@ -10,6 +10,8 @@
 
 #include <QtGlobal>
 
+#include <functional>
+
 class VSPrinter;
 
 struct CompassWedge {
@@ -29,3 +31,13 @@ void DrawCompassWedge(VSPrinter& vp, double X, double Y, double radius, qint32 d
 // CurrentX. "W" stands at X + westFactor * R (0.87 on the compasses, 0.83 on the direction
 // chart). The surface's errors pass to the caller.
 void DrawCompassLetters(VSPrinter& vp, double X, double Y, double R, double westFactor);
+
+// The same, with the colour of the wedge under each letter (by direction number): a letter
+// whose text colour does not stand out from its wedge is written in black or white, whichever
+// reads better, and the text colour is the caller's again afterwards.
+void DrawCompassLetters(VSPrinter& vp, double X, double Y, double R, double westFactor,
+                        const std::function<qint32(qint32 direction)>& wedgeColor);
+
+// The contrast ratio of two report colours (red in the low byte), from 1 (the same lightness)
+// to 21 (black on white), as the accessibility guidelines define it.
+double ContrastRatio(qint32 a, qint32 b);

@@ -24,15 +24,19 @@ QString shownBirthDate(const QString& stored)
     return date ? platform::shortDate(*date) : stored;
 }
 
-// The gender whose personal directions apply: the KUA numbers count "M" in any letter case as
-// male and everything else as female, and the directions must follow the same rule.
+// The gender whose personal directions apply: the KUA numbers and the directions must follow
+// the same rule.
 QString directionGender(const QString& gender)
 {
-    return gender.compare(QLatin1String("M"), Qt::CaseInsensitive) == 0 ? QStringLiteral("M")
-                                                                        : QStringLiteral("F");
+    return IsMaleGender(gender) ? QStringLiteral("M") : QStringLiteral("F");
 }
 
 } // namespace
+
+bool IsMaleGender(const QString& gender)
+{
+    return gender.compare(QLatin1String("M"), Qt::CaseInsensitive) == 0;
+}
 
 cProfile::cProfile()
 {
@@ -68,9 +72,7 @@ bool cProfile::CalculateKUA(QString& sErrorString, const QString& vBDay, const Q
             sErrorString = QStringLiteral("Invalid Birthdate");
             return false;
         }
-        KUANUMBER = sGender.compare(QLatin1String("M"), Qt::CaseInsensitive) == 0
-                        ? year.KUANumberMale
-                        : year.KUANumberFemale;
+        KUANUMBER = IsMaleGender(sGender) ? year.KUANumberMale : year.KUANumberFemale;
         GetDetails();
         IsDirty = true;
         return true;
@@ -157,6 +159,9 @@ bool cProfile::InsertProfile()
 {
     return Guarded(QStringLiteral("cProfile.Insert Profile"), false, [&] {
         cXMLHandler& x = Ref(oXMLProfiles);
+        if (!cXMLHandler::CheckStorableTexts({PROFILENAME, BIRTHDATE, GENDER},
+                                             QStringLiteral("Insert Profile")))
+            return false;
         freshProfiles(x);
         // No id when the largest could not be read (the store has said why): writing id 0 would
         // give the file a row that no later insert can tell apart.
@@ -182,6 +187,9 @@ bool cProfile::UpdateProfile()
 {
     return Guarded(QStringLiteral("cProfile.Update Profile"), false, [&] {
         cXMLHandler& x = Ref(oXMLProfiles);
+        if (!cXMLHandler::CheckStorableTexts({PROFILENAME, BIRTHDATE, GENDER},
+                                             QStringLiteral("Update Profile")))
+            return false;
         freshProfiles(x);
         if (!findProfile(x)) {
             platform::MsgBox(QStringLiteral("This profile is no longer in the file; it may have "

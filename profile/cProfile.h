@@ -26,6 +26,11 @@
 
 class VSPrinter;
 
+// The one reading of a stored or typed gender, for the KUA number, the personal directions and
+// the profile pane alike: "M" in any letter case is male, every other text (also "" and "f")
+// female.
+bool IsMaleGender(const QString& gender);
+
 class cProfile
 {
 public:

@@ -44,7 +44,11 @@ void cProfile::DrawCompass(VSPrinter& vp, qint32 X, qint32 Y)
         }
         vp.setBrushColor(GetDirectionColor(5, 2));
         vp.DrawCircle(X, Y, kCentreRadius);
-        DrawCompassLetters(vp, X, Y, kRadius, 0.87);
+        // The own wedge may be dark (Black); its letters must stay readable.
+        DrawCompassLetters(vp, X, Y, kRadius, 0.87, [&](qint32 d) {
+            const qint32 normal = GetDirectionColor(d, 2);
+            return color.COLORVALUE == normal ? normal : GetDirectionColor(d, 3);
+        });
     });
 }
 

@@ -229,6 +229,15 @@ void ReportWindow::RefreshPageControls()
     writePageLabel();
     cmdNext->setEnabled(vpReport->vp().PageCount() > 1);
     cmdPrev->setEnabled(false);
+    RefreshOutputControls();
+}
+
+void ReportWindow::RefreshOutputControls()
+{
+    const bool any = HasReport();
+    cmdPrint->setEnabled(any);
+    mnuFilePrint->setEnabled(any);
+    mnuFileSaveAs->setEnabled(any);
 }
 
 // ---- Zoom and paging ----------------------------------------------------------------------------
@@ -385,5 +394,6 @@ void ReportWindow::done(int result)
 void ReportWindow::showEvent(QShowEvent* event)
 {
     m_unloaded = false;
+    RefreshOutputControls();
     QDialog::showEvent(event);
 }

@@ -100,8 +100,8 @@ protected:
     virtual void BuildReport(VSPrinter& vp, bool ToPrint) = 0;
     // Rebuilds the screen version of both panes and the page controls (the choice handler).
     virtual void Rebuild() = 0;
-    // False while there is nothing to report on (no entry chosen): Print and Save as HTML then
-    // do nothing. The default is true.
+    // False while there is nothing to report on (no entry chosen): Print and Save as HTML are
+    // then disabled (RefreshOutputControls) and do nothing. The default is true.
     virtual bool HasReport() const { return true; }
     // The label a handler reports its errors under; the empty text ignores them. The default
     // labels Next, Prev, both Prints and Save as HTML and ignores the zoom and close errors.
@@ -122,8 +122,11 @@ protected:
     // failed.
     virtual bool WriteOutput();
     // The page label ("Page " n " of " count), Next enabled when there is more than one page,
-    // Previous disabled.
+    // Previous disabled; then RefreshOutputControls.
     void RefreshPageControls();
+    // Print (button and menu entry) and Save as HTML enabled exactly while HasReport(). Also
+    // run when the window is shown.
+    void RefreshOutputControls();
 
     // Runs a handler's body under its label (or ignoring errors).
     template <class F> void RunHandler(HandlerId handler, F&& body)

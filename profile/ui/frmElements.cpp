@@ -60,6 +60,7 @@ void frmElements::Form_Load()
                                     ? QString::number(CurrentProfile->oElement->ElementID)
                                     : QString();
         FindInData(*cboElements, current, 0, 0);
+        RefreshOutputControls();
     });
 }
 

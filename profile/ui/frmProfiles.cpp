@@ -61,6 +61,7 @@ void frmProfiles::Form_Load()
         const QString current =
             CurrentProfile ? QString::number(CurrentProfile->PROFILEID) : QString();
         FindInData(*cboProfiles, current, 0, 0);
+        RefreshOutputControls();
     });
 }
 

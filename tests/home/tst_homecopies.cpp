@@ -56,6 +56,11 @@ private slots:
     void writersActOnTheRowTheReaderFound();
     void updateOfAHomeDeletedElsewhereIsTold();
     void floorOfAnotherHomeIsRefused();
+    void numbersThatCannotBeReadBackAreRefused_data();
+    void numbersThatCannotBeReadBackAreRefused();
+    void textThatCannotBeStoredIsRefused_data();
+    void textThatCannotBeStoredIsRefused();
+    void largestIdOfMinusOneIsAnId();
 };
 
 // A room renamed through its own copy keeps its name when the home's copy saves later.
@@ -218,6 +223,127 @@ void tst_HomeCopies::floorOfAnotherHomeIsRefused()
     QCOMPARE(h.env.read(kFloors), fixture(kFloors));
     QCOMPARE(h.loc.oXMLFloors->RecordCount, 3);
     QCOMPARE(h.boxes.count(), 0);
+}
+
+void tst_HomeCopies::numbersThatCannotBeReadBackAreRefused_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<double>("value");
+    QTest::newRow("top beyond 32 bits") << "TOP" << 3e9;
+    QTest::newRow("top just beyond 32 bits") << "TOP" << 2147483648.0;
+    QTest::newRow("huge width") << "WIDTH" << 1e30;
+    QTest::newRow("negative length") << "LENGTH" << -3e9;
+    QTest::newRow("bearing") << "NORTHOFFSET" << 1e10;
+    QTest::newRow("label") << "LABLEY" << -2147483904.0;
+}
+
+// What a reader would refuse with Overflow is never written: the writer's error box, false, and
+// the file as it was.
+void tst_HomeCopies::numbersThatCannotBeReadBackAreRefused()
+{
+    QFETCH(QString, field);
+    QFETCH(double, value);
+    Home h;
+    QVERIFY(h.loc.GetLocation(1));
+    h.boxes.answer(platform::vbOK);
+    QString label;
+    if (field == QLatin1String("NORTHOFFSET") || field == QLatin1String("LABLEY")) {
+        (field == QLatin1String("NORTHOFFSET") ? h.loc.NORTHOFFSET : h.loc.LABLEY) = value;
+        QVERIFY(!h.loc.UpdateNorthOffset());
+        label = QStringLiteral("cLocation.Update North Offset");
+    } else {
+        cRoom room;
+        room.LoadRooms();
+        QVERIFY(room.GetRoom(2));
+        float& target = field == QLatin1String("TOP")     ? room.TOP
+                        : field == QLatin1String("WIDTH") ? room.WIDTH
+                                                          : room.Length;
+        target = float(value);
+        QVERIFY(!room.InsertRoom());
+        QCOMPARE(room.RoomID, 2);
+        QCOMPARE(takeTitles(h.boxes), strings({"cRoom.Insert Room"}));
+        h.boxes.answer(platform::vbOK);
+        QVERIFY(!room.UpdateRoom());
+        label = QStringLiteral("cRoom.Update Room");
+        QVERIFY(room.GetRoom(2)); // the row still reads
+    }
+    QCOMPARE(h.boxes.count(), 1);
+    QCOMPARE(h.boxes.last().title, label);
+    QVERIFY2(h.boxes.last().text.contains(QStringLiteral("\r\n6-")),
+             qPrintable(h.boxes.last().text));
+    QCOMPARE(h.env.read(kRooms), fixture(kRooms));
+    QCOMPARE(h.env.read(kLocations), fixture(kLocations));
+}
+
+void tst_HomeCopies::textThatCannotBeStoredIsRefused_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::newRow("control character") << QStringLiteral("Den\x01");
+    QTest::newRow("escape") << QStringLiteral("\x1b[1mDen");
+    QTest::newRow("NUL") << QString(QStringLiteral("Den")).append(QChar(0)).append(u"ning");
+    QTest::newRow("lone surrogate") << QString(QStringLiteral("Den")).append(QChar(0xD800));
+    QTest::newRow("not a character") << QString(QStringLiteral("Den")).append(QChar(0xFFFF));
+}
+
+// A name the file cannot hold is refused with a box before anything changes; it is never cut
+// short or written as references that make the file unreadable elsewhere.
+void tst_HomeCopies::textThatCannotBeStoredIsRefused()
+{
+    QFETCH(QString, text);
+    Home h;
+    QVERIFY(h.loc.GetLocation(1));
+    cRoom room;
+    room.LoadRooms();
+    QVERIFY(room.GetRoom(2));
+    room.DESCRIPTION = text;
+    h.boxes.answer(platform::vbOK);
+    h.boxes.answer(platform::vbOK);
+    QVERIFY(!room.InsertRoom());
+    QVERIFY(!room.UpdateRoom());
+    h.boxes.answer(platform::vbOK);
+    QVERIFY(!h.loc.RenameFloor(1, text));
+    h.boxes.answer(platform::vbOK);
+    h.loc.DESCRIPTION = text;
+    QVERIFY(!h.loc.UpdateLocation());
+    QCOMPARE(takeTitles(h.boxes),
+             strings({"Insert Room", "Update Room", "Rename Floor", "Update Location"}));
+    QCOMPARE(h.env.read(kRooms), fixture(kRooms));
+    QCOMPARE(h.env.read(kFloors), fixture(kFloors));
+    QCOMPARE(h.env.read(kLocations), fixture(kLocations));
+
+    // Written through the store directly, the value is refused there.
+    cXMLHandler& rooms = *h.loc.oXMLRooms;
+    QVERIFY(rooms.Find(QStringLiteral("ROOMID"), 3));
+    h.boxes.answer(platform::vbOK);
+    QVERIFY(!rooms.SetAttribute(QStringLiteral("DESCRIPTION"), text));
+    QCOMPARE(takeTitles(h.boxes), strings({"cXMLHandler.Set Attribute"}));
+    QCOMPARE(rooms.GetAttribute(QStringLiteral("DESCRIPTION")), QStringLiteral("Front Hall"));
+
+    // Tabs, line ends and characters beyond the first plane are fine.
+    room.DESCRIPTION = QStringLiteral("Den\tnook\n") + QString::fromUcs4(U"\U0001F3E0");
+    QVERIFY(room.UpdateRoom());
+    cRoom again;
+    again.LoadRooms();
+    QVERIFY(again.GetRoom(2));
+    QCOMPARE(again.DESCRIPTION, room.DESCRIPTION);
+}
+
+// A largest id of -1 is a value: the next floor gets 0, without a box.
+void tst_HomeCopies::largestIdOfMinusOneIsAnId()
+{
+    TestEnvironment env(false);
+    ScriptedBoxes boxes;
+    env.write(kRooms, fixture(kRooms));
+    env.write(kFloors, withRows(kFloors, R"(<z:row FLOORID="-1" LOCATIONID="1"/>)"));
+    env.write(kLocations, fixture(kLocations));
+    cLocation loc;
+    loc.LoadLocations();
+    loc.LoadFloors();
+    loc.LoadRooms();
+    QVERIFY(loc.GetLocation(1));
+    QVERIFY(loc.InsertFloor());
+    QCOMPARE(column(env, kFloors, "FLOORID"), strings({"-1", "0"}));
+    QCOMPARE(boxes.count(), 0);
 }
 
 QTEST_GUILESS_MAIN(tst_HomeCopies)

@@ -7,9 +7,14 @@
 #include "home/cLocation.h"
 #include "home/cRoom.h"
 
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QPainter>
 #include <QRegularExpression>
 #include <QSet>
 #include <QTest>
+#include <QTextDocument>
 
 namespace
 {
@@ -213,6 +218,7 @@ private slots:
     void everyRowOpensWithItsWords();
     void ownRowsAreNoNearCopies();
     void personWithoutDirections();
+    void wholeHomeOfEveryType();
 };
 
 void tst_RoomAdvice::sections_data()
@@ -562,6 +568,71 @@ void tst_RoomAdvice::personWithoutDirections()
                    "of your beneficial directions, then you should try to position the head of "
                    "your bed in one of those directions."));
     QVERIFY(atZero.value(0).contains(L("This location is in one of your beneficial directions.")));
+}
+
+// Every room type on one page each, with every flag: the headers in file order, and on no page do
+// two paragraphs print over each other (the general paragraph beside the chart and the body below
+// it above all). FS_REPORT_PNG_DIR names a folder to keep the pages in, to look at.
+void tst_RoomAdvice::wholeHomeOfEveryType()
+{
+    TestEnvironment env;
+    ScriptedBoxes boxes;
+    CurrentPerson person;
+    QList<RoomSpec> rooms;
+    for (qint32 type = 1; type <= 13; ++type) {
+        RoomSpec r = room(type, (type + 2) % 9 + 1, type % 4 + 1, type % 2 == 0, true, true);
+        r.id = type;
+        r.name = QStringLiteral("Room of type %1").arg(type);
+        rooms.append(r);
+    }
+    writeRooms(env, rooms);
+    cLocation home;
+    home.LocationID = 1;
+    home.LoadRooms();
+    VSPrinter vp;
+    home.AnalyzeRooms(vp);
+    QCOMPARE(boxes.count(), 0);
+    QVERIFY(vp.PageCount() >= 13);
+    int next = 0;
+    for (int page = 1; page <= vp.PageCount(); ++page) {
+        const report::Page& p = vp.document().pages.at(page - 1);
+        QVERIFY(p.header);
+        const QString header = itemText(*p.header);
+        // A page that a long analysis runs onto keeps the header of its room.
+        if (next < rooms.size() && header == rooms.at(next).name)
+            ++next;
+        QCOMPARE(header, rooms.at(next - 1).name);
+        const QList<const report::TextItem*> items = paragraphsOf(vp, page);
+        for (qsizetype a = 0; a < items.size(); ++a)
+            for (qsizetype b = a + 1; b < items.size(); ++b) {
+                const QRectF ra = items[a]->bounds().translated(items[a]->origin);
+                const QRectF rb = items[b]->bounds().translated(items[b]->origin);
+                QVERIFY2(!ra.intersects(rb),
+                         qPrintable(header + QStringLiteral(": ") + itemText(*items[a]).left(40) +
+                                    QStringLiteral(" / ") + itemText(*items[b]).left(40)));
+            }
+        const QByteArray dir = qgetenv("FS_REPORT_PNG_DIR");
+        if (!dir.isEmpty()) {
+            QImage image(1224, 1584, QImage::Format_RGB32);
+            image.fill(Qt::gray);
+            QPainter painter(&image);
+            vp.paintPage(painter, page, QRectF(image.rect()));
+            image.save(
+                QDir(QString::fromLocal8Bit(dir))
+                    .filePath(
+                        QStringLiteral("room_report_%1.png").arg(page, 2, 10, QLatin1Char('0'))));
+        }
+    }
+    QCOMPARE(next, 13);
+
+    // The HTML export of the same report, kept beside the pages.
+    const QByteArray dir = qgetenv("FS_REPORT_PNG_DIR");
+    if (!dir.isEmpty()) {
+        vp.setExportFile(
+            QDir(QString::fromLocal8Bit(dir)).filePath(QStringLiteral("room_report.html")));
+        home.AnalyzeRooms(vp);
+        vp.setExportFile(QString());
+    }
 }
 
 QTEST_MAIN(tst_RoomAdvice)

@@ -105,6 +105,7 @@ private slots:
     void documentEndedAfterAFailure();
     void roomNotSaved();
     void unreadableRoomsFile();
+    void longRoomName();
 };
 
 void tst_RoomReport::shortRooms_data()
@@ -382,6 +383,39 @@ void tst_RoomReport::unreadableRoomsFile()
     QVERIFY(!vp.IsDocOpen());
     QCOMPARE(itemText(*vp.document().pages.at(0).header), hall.name);
     QVERIFY(vp.document().pages.at(0).items.isEmpty());
+}
+
+// The longest name the rooms file holds (255 characters) heads the page without reaching the
+// chart or the paragraphs.
+void tst_RoomReport::longRoomName()
+{
+    TestEnvironment env;
+    ScriptedBoxes boxes;
+    CurrentPerson person;
+    RoomSpec hall;
+    hall.entrance = true;
+    for (int i = 0; hall.name.size() < 255; ++i)
+        hall.name += QStringLiteral("Wing%1 ").arg(i);
+    hall.name.truncate(255);
+    RoomSpec solid = hall;
+    solid.id = 2;
+    solid.name = QString(255, QLatin1Char('W'));
+    writeRooms(env, {hall, solid});
+    for (const RoomSpec& r : {hall, solid}) {
+        VSPrinter vp;
+        analyzeOne(vp, r.id);
+        const report::Page& page = vp.document().pages.at(0);
+        QVERIFY(page.header);
+        const QRectF header = page.header->bounds().translated(page.header->origin);
+        for (const report::TextItem* item : paragraphsOf(vp, 1))
+            QVERIFY2(
+                !header.intersects(item->bounds().translated(item->origin)),
+                qPrintable(
+                    QStringLiteral("%1 / %2").arg(header.bottom()).arg(itemText(*item).left(30))));
+        for (const report::ShapeItem& pie : piesOf(vp, 1))
+            QVERIFY(!header.intersects(pie.rect));
+        verifyNoOverlap(vp, 1);
+    }
 }
 
 QTEST_MAIN(tst_RoomReport)

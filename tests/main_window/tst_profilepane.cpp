@@ -550,6 +550,51 @@ private slots:
         QVERIFY(!female->isChecked() && !male->isChecked());
     }
 
+    void storedGenderReadOneWay_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("saved");
+        QTest::newRow("F") << "F"
+                           << "F";
+        QTest::newRow("M") << "M"
+                           << "M";
+        QTest::newRow("lower case f") << "f"
+                                      << "F";
+        QTest::newRow("lower case m") << "m"
+                                      << "M";
+        QTest::newRow("empty") << ""
+                               << "F";
+        QTest::newRow("other text") << "X"
+                                    << "F";
+    }
+
+    // The pane, the KUA number and the directions read a stored gender the same way, so that
+    // Save writes back the gender whose directions were on show.
+    void storedGenderReadOneWay()
+    {
+        QFETCH(QString, stored);
+        QFETCH(QString, saved);
+        MainWindowFixture f;
+        f.env().write(QStringLiteral("Profiles.xml"),
+                      profilesXml({{1, QStringLiteral("Pat"), QStringLiteral("3/15/1984"), 1984,
+                                    stored, 8}}));
+        f.setSetting(QStringLiteral("LastProfile"), QStringLiteral("1"));
+        f.start();
+        const bool female = f.find<QRadioButton>(QStringLiteral("optFemale"))->isChecked();
+        QCOMPARE(female, saved == QLatin1String("F"));
+        QCOMPARE(f.find<QRadioButton>(QStringLiteral("optMale"))->isChecked(), !female);
+        QCOMPARE(CurrentProfile->oPersonalDirection->GENDER, saved);
+
+        f.click(QStringLiteral("cmdCalcProfile"));
+        f.click(QStringLiteral("cmdSaveProfile"));
+        QCOMPARE(f.boxes().count(), 0);
+        // 1984: a man's KUA number is 7, a woman's 8.
+        const QString kua = saved == QLatin1String("F") ? u"8"_s : u"7"_s;
+        QCOMPARE(f.storedProfiles(),
+                 QStringList({u"1|Pat|3/15/1984|1984|"_s + saved + u"|"_s + kua}));
+        QCOMPARE(CurrentProfile->oPersonalDirection->GENDER, saved);
+    }
+
     void datePickerOpensBelowTheBirthDate_data()
     {
         QTest::addColumn<QString>("typed");

@@ -6,6 +6,7 @@
 #include "TestEnvironment.h"
 #include "foundation/modRooms.h"
 #include "profile/FengShui.h"
+#include "profile/ReportCompass.h"
 #include "profile/cElement.h"
 #include "profile/cProfile.h"
 
@@ -46,6 +47,8 @@ class TestCompass : public QObject
 private slots:
     void profileCompass_data();
     void profileCompass();
+    void ownWedgeReadableForEveryKua_data();
+    void ownWedgeReadableForEveryKua();
     void sharedColourDrawsBothWedgesLarge();
     void lettersAroundTheCircle();
     void directionChart_data();
@@ -101,6 +104,64 @@ void TestCompass::profileCompass()
         const QPointF beyond = atBearing(X, Y, 5420, 13);
         QCOMPARE(colorAt(image, beyond.x(), beyond.y()), 0xFFFFFF);
     }
+    QCOMPARE(boxes.count(), 0);
+}
+
+void TestCompass::ownWedgeReadableForEveryKua_data()
+{
+    QTest::addColumn<int>("kua");
+    for (int k = 1; k <= 9; ++k)
+        QTest::addRow("KUA %d", k) << k;
+}
+
+// The own wedge stands out from the light wedges around it, and every letter can be read on the
+// wedge under it, on the screen and in print alike (one drawing serves both).
+void TestCompass::ownWedgeReadableForEveryKua()
+{
+    QFETCH(int, kua);
+    TestEnvironment env;
+    env.write(QStringLiteral("Profiles.xml"),
+              recordFile({QStringLiteral("PROFILEID"), QStringLiteral("PROFILENAME"),
+                          QStringLiteral("BIRTHDATE"), QStringLiteral("ADJBIRTHYEAR"),
+                          QStringLiteral("GENDER"), QStringLiteral("KUANUMBER")},
+                         {{{QStringLiteral("PROFILEID"), QStringLiteral("1")},
+                           {QStringLiteral("PROFILENAME"), QStringLiteral("P")},
+                           {QStringLiteral("BIRTHDATE"), QStringLiteral("1980-06-15T00:00:00")},
+                           {QStringLiteral("ADJBIRTHYEAR"), QStringLiteral("1980")},
+                           {QStringLiteral("GENDER"), QStringLiteral("F")},
+                           {QStringLiteral("KUANUMBER"), QString::number(kua)}}}));
+    ScriptedBoxes boxes;
+    cProfile profile;
+    QVERIFY(profile.GetProfile(QStringLiteral("1")));
+    VSPrinter vp;
+    startCompass(vp);
+    profile.DrawCompass(vp, X, Y);
+    vp.EndDoc();
+    const QImage image = renderPage(vp, 1);
+    keepImage(image, QStringLiteral("profile_compass_kua%1").arg(kua));
+
+    const qint32 own = profile.oColor->COLORVALUE;
+    auto wedgeColour = [&](int d) {
+        return GetDirectionColor(d, 2) == own ? own : GetDirectionColor(d, 3);
+    };
+    if (kua != 5) {
+        const int d = profile.oDirection->DIRECTIONID;
+        QVERIFY2(ContrastRatio(own, GetDirectionColor(d, 3)) > 1.1, "own wedge as pale as light");
+        QVERIFY2(ContrastRatio(own, 0xFFFFFF) > 1.1, "own wedge as pale as the page");
+        const QPointF rim = atBearing(X, Y, 5420, middleBearing(d));
+        QCOMPARE(colorAt(image, rim.x(), rim.y()), own);
+    }
+    const QHash<QString, int> letterWedge{{QStringLiteral("S"), 9},  {QStringLiteral("SW"), 2},
+                                          {QStringLiteral("SE"), 4}, {QStringLiteral("N"), 1},
+                                          {QStringLiteral("NE"), 8}, {QStringLiteral("E"), 3},
+                                          {QStringLiteral("W"), 7},  {QStringLiteral("NW"), 6}};
+    const QList<WrittenText> written = writtenParagraphs(vp);
+    QCOMPARE(written.size(), 8);
+    for (const WrittenText& t : written) {
+        const qint32 under = wedgeColour(letterWedge.value(t.text));
+        QVERIFY2(ContrastRatio(t.item->style.color, under) >= 3.0, qPrintable(t.text));
+    }
+    QCOMPARE(vp.TextColor(), 0); // the caller's colour again
     QCOMPARE(boxes.count(), 0);
 }
 

@@ -197,6 +197,9 @@ void TestReportWindows::profilesWindowOpens()
     QCOMPARE(w.lblPageCount->text(), QStringLiteral("Page 1 of 3"));
     QVERIFY(w.cmdNext->isEnabled());
     QVERIFY(!w.cmdPrev->isEnabled());
+    QVERIFY(w.cmdPrint->isEnabled());
+    QVERIFY(w.mnuFilePrint->isEnabled());
+    QVERIFY(w.mnuFileSaveAs->isEnabled());
     QCOMPARE(boxes.count(), 0);
 }
 
@@ -569,7 +572,19 @@ void TestReportWindows::emptyProfileList()
     QCOMPARE(w.vpCompass->vp().PageCount(), 0);
     QCOMPARE(w.vpReport->vp().PageCount(), 0);
     QCOMPARE(w.vsTop->text(), QString());
-    // Nothing to print or save: no dialog, no file.
+    // Nothing to print or save: the entries are disabled, before and after the window shows.
+    for (bool shown : {false, true}) {
+        if (shown) {
+            w.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&w));
+        }
+        QVERIFY(!w.cmdPrint->isEnabled());
+        QVERIFY(!w.mnuFilePrint->isEnabled());
+        QVERIFY(!w.mnuFileSaveAs->isEnabled());
+        QVERIFY(w.cmdClose->isEnabled());
+        QVERIFY(w.mnuFileClose->isEnabled());
+    }
+    // Called directly, they do nothing: no dialog, no file.
     w.cmdPrint_Click();
     w.mnuFilePrint_Click();
     w.mnuFileSaveAs_Click();
