@@ -9,6 +9,7 @@
 
 #include <cmath>
 #include <limits>
+#include <optional>
 
 namespace
 {
@@ -76,16 +77,45 @@ cXMLHandler& roomStore()
     return *CurrentLocation->oXMLRooms;
 }
 
-qint32 whole(cXMLHandler& rooms, const QString& name)
+// Plain decimal digits with an optional minus, within 32 bits: how positions are mostly stored.
+std::optional<qint32> plainWhole(const char* s)
 {
-    return CLng(rooms.GetAttribute(name, true));
+    const bool negative = *s == '-';
+    if (negative)
+        ++s;
+    if (!*s)
+        return std::nullopt;
+    qint64 v = 0;
+    for (; *s; ++s) {
+        if (*s < '0' || *s > '9')
+            return std::nullopt;
+        v = v * 10 + (*s - '0');
+        if (v > qint64(std::numeric_limits<qint32>::max()) + 1)
+            return std::nullopt;
+    }
+    v = negative ? -v : v;
+    if (v > std::numeric_limits<qint32>::max())
+        return std::nullopt;
+    return qint32(v);
 }
 
-const QString kFloorId = QStringLiteral("FLOORID");
-const QString kLeft = QStringLiteral("LEFT");
-const QString kTop = QStringLiteral("TOP");
-const QString kWidth = QStringLiteral("WIDTH");
-const QString kLength = QStringLiteral("LENGTH");
+// An attribute of the current result row as a whole number, halves to even. A redraw reads
+// every selected room several times, so the common stored form is read without the general
+// conversion; anything else (fractions, blanks, the user's decimal mark, empty text) goes
+// through it and fails like it.
+qint32 whole(cXMLHandler& rooms, const char* name)
+{
+    const char* text = rooms.ResultNode.attribute(name).value();
+    if (const std::optional<qint32> v = plainWhole(text))
+        return *v;
+    return CLng(QString::fromUtf8(text));
+}
+
+constexpr const char* kFloorId = "FLOORID";
+constexpr const char* kLeft = "LEFT";
+constexpr const char* kTop = "TOP";
+constexpr const char* kWidth = "WIDTH";
+constexpr const char* kLength = "LENGTH";
 
 } // namespace
 

@@ -194,6 +194,9 @@ void DrawSurface::paint(QPainter& painter, const std::vector<DrawItem>& items, c
     painter.setRenderHint(QPainter::Antialiasing, true);
     painter.setRenderHint(QPainter::TextAntialiasing, true);
     const QFont baseFont = painter.font();
+    bool fontSet = false;
+    double fontSize = 0;
+    bool fontBold = false;
     // Consecutive items mostly share one user system; the mapping is rebuilt only when it
     // changes.
     UserScale current = items.empty() ? UserScale{} : items.front().scale;
@@ -210,7 +213,10 @@ void DrawSurface::paint(QPainter& painter, const std::vector<DrawItem>& items, c
         painter.setBrush(Qt::NoBrush);
         switch (item.kind) {
         case DrawItem::Kind::Line:
+            // Plan lines are mostly level or upright: smoothing them only blurs them.
+            painter.setRenderHint(QPainter::Antialiasing, false);
             painter.drawLine(map.toDevice(item.x1, item.y1), map.toDevice(item.x2, item.y2));
+            painter.setRenderHint(QPainter::Antialiasing, true);
             break;
         case DrawItem::Kind::Circle: {
             const QPointF c = map.toDevice(item.x1, item.y1);
@@ -253,11 +259,17 @@ void DrawSurface::paint(QPainter& painter, const std::vector<DrawItem>& items, c
             break;
         }
         case DrawItem::Kind::Text: {
-            QFont f = baseFont;
-            if (item.fontSize > 0)
-                f.setPointSizeF(item.fontSize);
-            f.setBold(item.fontBold);
-            painter.setFont(f);
+            // Room names mostly share one font; changing the painter's font is not free.
+            if (!fontSet || item.fontSize != fontSize || item.fontBold != fontBold) {
+                QFont f = baseFont;
+                if (item.fontSize > 0)
+                    f.setPointSizeF(item.fontSize);
+                f.setBold(item.fontBold);
+                painter.setFont(f);
+                fontSet = true;
+                fontSize = item.fontSize;
+                fontBold = item.fontBold;
+            }
             const QPointF p = map.toDevice(item.x1, item.y1);
             painter.drawText(QRectF(p, QSizeF(1, 1)),
                              Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip | Qt::TextSingleLine,

@@ -4,20 +4,30 @@
 #include "CompassFixture.h"
 #include "compass/ui/frmRoomDirection.h"
 #include "compass/ui/frmSetDirection.h"
+#include "foundation/Global.h"
 #include "foundation/ModuleState.h"
+#include "foundation/cXMLHandler.h"
 #include "home/cLocation.h"
+#include "platform/MessageBoxes.h"
+#include "platform/drawing/DrawSurface.h"
 #include "platform/drawing/ui/PictureBox.h"
+#include "platform/drawing/ui/PrinterSurface.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QLabel>
+#include <QPrinter>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <cmath>
 #include <functional>
 #include <memory>
+#include <numbers>
 
 namespace
 {
@@ -43,6 +53,9 @@ std::shared_ptr<bool> whenModal(std::function<void(QWidget*)> action)
             return;
         *ran = true;
         action(modal);
+        // A failed check inside the action returns early: the window must not stay open.
+        if (modal->isVisible())
+            modal->close();
     });
     timer->start();
     return ran;
@@ -73,6 +86,67 @@ void press(QWidget* dialog, const char* name)
     b->click();
 }
 
+platform::PictureBox* picOf(QWidget* dialog)
+{
+    return dialog->findChild<platform::PictureBox*>(QStringLiteral("picFloorPlan"));
+}
+
+const platform::DrawItem* textItem(const platform::DrawSurface& s, const QString& text)
+{
+    for (const platform::DrawItem& i : s.items())
+        if (i.kind == platform::DrawItem::Kind::Text && i.text == text)
+            return &i;
+    return nullptr;
+}
+
+void blockFile(const TestEnvironment& env, const QString& name)
+{
+    QFile::remove(env.file(name));
+    QDir(env.folder()).mkdir(name);
+}
+
+QStringList titles(ScriptedBoxes& boxes)
+{
+    QStringList out;
+    for (const ShownBox& b : boxes.take())
+        out << b.title + QStringLiteral(": ") + b.text.section(QStringLiteral("\r\n"), 1);
+    return out;
+}
+
+// Printing goes to a PDF file for the test's duration.
+class PdfPrinter
+{
+public:
+    PdfPrinter()
+    {
+        const QString file = m_dir.filePath(QStringLiteral("print.pdf"));
+        m_file = file;
+        platform::PrinterSurface::setPrinterFactory([file] {
+            auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+            printer->setOutputFormat(QPrinter::PdfFormat);
+            printer->setOutputFileName(file);
+            return printer;
+        });
+    }
+    ~PdfPrinter() { platform::PrinterSurface::setPrinterFactory({}); }
+    // Pages printed, and the file removed for the next print.
+    int takePages()
+    {
+        QFile f(m_file);
+        if (!f.open(QIODevice::ReadOnly))
+            return 0;
+        const QByteArray pdf = f.readAll();
+        f.close();
+        QFile::remove(m_file);
+        return int(pdf.count("/Type /Page\n")) + int(pdf.count("/Type /Page\r")) +
+               int(pdf.count("/Type /Page ")) + int(pdf.count("/Type /Page>"));
+    }
+
+private:
+    QTemporaryDir m_dir;
+    QString m_file;
+};
+
 } // namespace
 
 class tst_CompassDialogs : public QObject
@@ -82,6 +156,20 @@ private slots:
     void setDirectionOkStoresNorthAndSectors();
     void setDirectionCancelPutsBack();
     void roomDirectionShowsRoom();
+    void okWithoutClickSavesTheDrawing();
+    void closeBoxIsCancel();
+    void readOut();
+    void pointerInNonSquareWindow();
+    void resizeClassifiesAgain();
+    void printsToPrinter();
+    void noPrinter_data();
+    void noPrinter();
+    void homeWithoutRooms();
+    void errorPutsNorthBack();
+    void failedStoreReturnsFalse_data();
+    void failedStoreReturnsFalse();
+    void roomDirectionReadsSavedRoom();
+    void placementKept();
 };
 
 void tst_CompassDialogs::setDirectionOkStoresNorthAndSectors()
@@ -143,6 +231,306 @@ void tst_CompassDialogs::roomDirectionShowsRoom()
     QCOMPARE(h.boxes.count(), 0);
     QCOMPARE(h.env.read(QStringLiteral("Rooms.xml")), before);
     QCOMPARE(h.home().NORTHOFFSET, 37.3);
+}
+
+void tst_CompassDialogs::okWithoutClickSavesTheDrawing()
+{
+    // North never set: "N" on the top of the circle and the rooms classified with North up.
+    CompassHome h;
+    auto ran = whenModal([](QWidget* w) {
+        const platform::DrawSurface& s = picOf(w)->surface();
+        const platform::DrawItem* n = textItem(s, QStringLiteral("N"));
+        QVERIFY(n);
+        QCOMPARE(n->x1, 0.0);
+        QCOMPARE(n->y1, -210.0); // ScaleTop -250 + 40, the top of the circle of radius 210
+        press(w, "cmdOK");
+    });
+    QVERIFY(frmSetDirection::SetDirection());
+    QVERIFY(*ran);
+    QCOMPARE(h.homeOnDisk("NORTHOFFSET"), QStringLiteral("0"));
+    QCOMPARE(h.onDisk(1, "RELATIVEDIRECTION"), QStringLiteral("6"));
+    QCOMPARE(h.onDisk(2, "RELATIVEDIRECTION"), QStringLiteral("3"));
+    QCOMPARE(h.onDisk(3, "RELATIVEDIRECTION"), QStringLiteral("2"));
+}
+
+void tst_CompassDialogs::closeBoxIsCancel()
+{
+    CompassHome h;
+    const QByteArray rooms = h.env.read(QStringLiteral("Rooms.xml"));
+    auto ran = whenModal([](QWidget* w) {
+        static_cast<frmSetDirection*>(w)->picFloorPlan_MouseUp(1, 0, 0, 100);
+        QCOMPARE(CurrentLocation->NORTHOFFSET, 180.0);
+        w->close();
+    });
+    QVERIFY(!frmSetDirection::SetDirection());
+    QVERIFY(*ran);
+    QCOMPARE(h.home().NORTHOFFSET, 0.0);
+    QCOMPARE(h.home().LABLEY, 0.0);
+    QCOMPARE(h.inMemory(1, "RELATIVEDIRECTION"), QStringLiteral("5"));
+    QCOMPARE(h.env.read(QStringLiteral("Rooms.xml")), rooms);
+}
+
+void tst_CompassDialogs::readOut()
+{
+    CompassHome h;
+    frmSetDirection w;
+    w.picFloorPlan_MouseMove(0, 0, 0, -10);
+    QCOMPARE(w.lblCoord->text(), QStringLiteral("X = 0, Y = -10, Angle = 360"));
+    w.picFloorPlan_MouseMove(0, 0, 12.5f, 0);
+    QCOMPARE(w.lblCoord->text(), QStringLiteral("X = 12.5, Y = 0, Angle = 90"));
+    // Single precision keeps 7 digits; the bearing up to 15.
+    w.picFloorPlan_MouseMove(0, 0, 0.1f, 3);
+    static const QRegularExpression digits(
+        QStringLiteral("^X = 0\\.1, Y = 3, Angle = 178\\.0908\\d{7,8}$"));
+    QVERIFY2(digits.match(w.lblCoord->text()).hasMatch(), qPrintable(w.lblCoord->text()));
+    const QString mark = DecimalSeparator;
+    DecimalSeparator = QStringLiteral(",");
+    w.picFloorPlan_MouseMove(0, 0, -2.25f, 0);
+    DecimalSeparator = mark;
+    QCOMPARE(w.lblCoord->text(), QStringLiteral("X = -2,25, Y = 0, Angle = 270"));
+    frmRoomDirection r;
+    r.picFloorPlan_MouseMove(0, 0, 0, 4);
+    QCOMPARE(r.lblCoord->text(), QStringLiteral("X = 0, Y = 4, Angle = 180"));
+}
+
+void tst_CompassDialogs::pointerInNonSquareWindow()
+{
+    // A window much wider than high: a real click lands North where the pointer is, the
+    // wheel's centre is drawn where the plan's origin maps, and the bearing seen on the screen
+    // from that centre is the stored one.
+    CompassHome h;
+    auto ran = whenModal([](QWidget* w) {
+        w->resize(1100, 520);
+        platform::PictureBox* pic = picOf(w);
+        QTRY_VERIFY(pic->width() > 2 * pic->height());
+        const QPoint at(pic->width() / 2 + 150, pic->height() / 2 - 90);
+        QTest::mouseMove(pic, at);
+        QTest::mouseClick(pic, Qt::LeftButton, Qt::NoModifier, at);
+        const QPointF mark = pic->toWidget(CurrentLocation->LABLEX, CurrentLocation->LABLEY);
+        QVERIFY(std::abs(mark.x() - at.x()) < 1e-3 && std::abs(mark.y() - at.y()) < 1e-3);
+        const QPointF centre = pic->toWidget(0, 0);
+        QCOMPARE(centre, QPointF(pic->width() / 2.0, pic->height() / 2.0));
+        const QImage image = pic->render();
+        const QColor dot = image.pixelColor(centre.toPoint());
+        QVERIFY(dot.red() > 200 && dot.green() < 60);
+        const double screenBearing =
+            std::atan2(at.x() - centre.x(), centre.y() - at.y()) * 180 / std::numbers::pi;
+        QVERIFY(std::abs(screenBearing - CurrentLocation->NORTHOFFSET) < 1e-6);
+        QVERIFY(screenBearing > 58 && screenBearing < 60);
+        auto* coord = w->findChild<QLabel*>(QStringLiteral("lblCoord"));
+        QVERIFY2(coord->text().endsWith(QStringLiteral(", Angle = ") +
+                                        GeneralNumber(CurrentLocation->NORTHOFFSET)),
+                 qPrintable(coord->text()));
+        press(w, "cmdCancel");
+    });
+    QVERIFY(!frmSetDirection::SetDirection());
+    QVERIFY(*ran);
+}
+
+void tst_CompassDialogs::resizeClassifiesAgain()
+{
+    CompassHome h;
+    auto ran = whenModal([&h](QWidget* w) {
+        QCOMPARE(h.inMemory(1, "RELATIVEDIRECTION"), QStringLiteral("6"));
+        CurrentLocation->oXMLRooms->AdvFind(QStringLiteral("//z:row[@ROOMID = '1']"));
+        CurrentLocation->oXMLRooms->SetAttribute(QStringLiteral("RELATIVEDIRECTION"),
+                                                 QStringLiteral("5"));
+        static_cast<frmSetDirection*>(w)->picFloorPlan_MouseUp(1, 0, 100, 0);
+        CurrentLocation->oXMLRooms->AdvFind(QStringLiteral("//z:row[@ROOMID = '1']"));
+        CurrentLocation->oXMLRooms->SetAttribute(QStringLiteral("RELATIVEDIRECTION"),
+                                                 QStringLiteral("5"));
+        w->resize(w->width() + 80, w->height() + 40);
+        // The unsaved click survives the resize: the wheel turned by 90 again.
+        QTRY_COMPARE(h.inMemory(1, "RELATIVEDIRECTION"), QStringLiteral("2"));
+        QVERIFY(textItem(picOf(w)->surface(), QStringLiteral("N")));
+        QCOMPARE(textItem(picOf(w)->surface(), QStringLiteral("N"))->x1, 100.0);
+        press(w, "cmdCancel");
+    });
+    QVERIFY(!frmSetDirection::SetDirection());
+    QVERIFY(*ran);
+}
+
+void tst_CompassDialogs::printsToPrinter()
+{
+    CompassHome h;
+    PdfPrinter printer;
+    int colourPages = -1;
+    int greyPages = -1;
+    auto ran = whenModal([&](QWidget* w) {
+        auto* chk = w->findChild<QCheckBox*>(QStringLiteral("chkColor"));
+        QVERIFY(chk->isChecked());
+        QCOMPARE(chk->text(), QStringLiteral("Print Color"));
+        // An unsaved click is what is printed.
+        static_cast<frmSetDirection*>(w)->picFloorPlan_MouseUp(1, 0, 100, 0);
+        press(w, "cmdPrint");
+        colourPages = printer.takePages();
+        chk->setChecked(false);
+        press(w, "cmdPrint");
+        greyPages = printer.takePages();
+        press(w, "cmdCancel");
+    });
+    QVERIFY(!frmSetDirection::SetDirection());
+    QVERIFY(*ran);
+    QCOMPARE(h.boxes.count(), 0);
+    QCOMPARE(colourPages, 1);
+    QCOMPARE(greyPages, 1);
+
+    auto shown = whenModal([&](QWidget* w) {
+        press(w, "cmdPrint");
+        colourPages = printer.takePages();
+        press(w, "cmdClose");
+    });
+    frmRoomDirection::ShowDirection(QStringLiteral("B"), 2);
+    QVERIFY(*shown);
+    QCOMPARE(h.boxes.count(), 0);
+    QCOMPARE(colourPages, 1);
+}
+
+void tst_CompassDialogs::noPrinter_data()
+{
+    QTest::addColumn<bool>("setDirection");
+    QTest::newRow("Set Direction") << true;
+    QTest::newRow("Room Directions") << false;
+}
+
+void tst_CompassDialogs::noPrinter()
+{
+    QFETCH(bool, setDirection);
+    CompassHome h;
+    platform::PrinterSurface::setPrinterFactory([] { return std::unique_ptr<QPrinter>(); });
+    h.boxes.answer(platform::vbOK);
+    QStringList shown;
+    auto ran = whenModal([&](QWidget* w) {
+        press(w, "cmdPrint");
+        shown = titles(h.boxes);
+        press(w, setDirection ? "cmdCancel" : "cmdClose");
+    });
+    if (setDirection)
+        frmSetDirection::SetDirection();
+    else
+        frmRoomDirection::ShowDirection(QStringLiteral("B"), 2);
+    platform::PrinterSurface::setPrinterFactory({});
+    QVERIFY(*ran);
+    QCOMPARE(shown, QStringList{(setDirection ? QStringLiteral("frmSetDirection")
+                                              : QStringLiteral("frmRoomDirection")) +
+                                QStringLiteral(".cmdPrint_Click: 482-Printer error")});
+}
+
+void tst_CompassDialogs::homeWithoutRooms()
+{
+    // Two boxes of the scale routine when the dialog opens; its buttons still work.
+    CompassHome h(QList<RoomRow>{});
+    h.boxes.answer(platform::vbOK);
+    h.boxes.answer(platform::vbOK);
+    QStringList shown;
+    auto ran = whenModal([&](QWidget* w) {
+        shown = titles(h.boxes);
+        press(w, "cmdCancel");
+    });
+    QVERIFY(!frmSetDirection::SetDirection());
+    QVERIFY(*ran);
+    QCOMPARE(shown,
+             (QStringList{QStringLiteral("frmSetDirection.Set Pic ScaleMode: 13-Type mismatch"),
+                          QStringLiteral("frmSetDirection.Set Pic ScaleMode: 13-Type mismatch")}));
+}
+
+void tst_CompassDialogs::errorPutsNorthBack()
+{
+    // The home's row vanished from the locations store while the dialog was open: OK cannot
+    // store North, says so once, and leaves no unsaved North behind.
+    CompassHome h(exampleRooms(), QStringLiteral("20"), QStringLiteral("1"), QStringLiteral("2"));
+    const QByteArray rooms = h.env.read(QStringLiteral("Rooms.xml"));
+    h.boxes.answer(platform::vbOK);
+    auto ran = whenModal([](QWidget* w) {
+        static_cast<frmSetDirection*>(w)->picFloorPlan_MouseUp(1, 0, 100, 0);
+        CurrentLocation->oXMLLocations->Find(QStringLiteral("LOCATIONID"), 1);
+        CurrentLocation->oXMLLocations->Delete();
+        press(w, "cmdOK");
+    });
+    QVERIFY(!frmSetDirection::SetDirection());
+    QVERIFY(*ran);
+    QCOMPARE(titles(h.boxes),
+             QStringList{QStringLiteral("frmSetDirection.Set Direction: 3021-No current record")});
+    QCOMPARE(h.home().NORTHOFFSET, 20.0);
+    QCOMPARE(h.home().LABLEX, 1.0);
+    QCOMPARE(h.home().LABLEY, 2.0);
+    QCOMPARE(h.inMemory(1, "RELATIVEDIRECTION"), QStringLiteral("5"));
+    QCOMPARE(h.env.read(QStringLiteral("Rooms.xml")), rooms);
+}
+
+void tst_CompassDialogs::failedStoreReturnsFalse_data()
+{
+    QTest::addColumn<QString>("blocked");
+    QTest::addColumn<QString>("northOnDisk");
+    QTest::addColumn<double>("northInMemory");
+    QTest::newRow("North not stored")
+        << QStringLiteral("Locations.xml") << QStringLiteral("<unreadable>") << 20.0;
+    QTest::newRow("sectors not stored")
+        << QStringLiteral("Rooms.xml") << QStringLiteral("90") << 90.0;
+}
+
+void tst_CompassDialogs::failedStoreReturnsFalse()
+{
+    QFETCH(QString, blocked);
+    QFETCH(QString, northOnDisk);
+    QFETCH(double, northInMemory);
+    CompassHome h(exampleRooms(), QStringLiteral("20"));
+    const QByteArray rooms = h.env.read(QStringLiteral("Rooms.xml"));
+    // The failed save, then the store read again from a "file" that is now a folder.
+    h.boxes.answer(platform::vbOK);
+    h.boxes.answer(platform::vbOK);
+    auto ran = whenModal([&](QWidget* w) {
+        static_cast<frmSetDirection*>(w)->picFloorPlan_MouseUp(1, 0, 100, 0);
+        blockFile(h.env, blocked);
+        press(w, "cmdOK");
+    });
+    QVERIFY(!frmSetDirection::SetDirection());
+    QVERIFY(*ran);
+    const QStringList shown = titles(h.boxes);
+    QCOMPARE(shown.size(), 2);
+    QVERIFY2(shown[0].startsWith(QStringLiteral("cXMLHandler.Save Document")),
+             qPrintable(shown[0]));
+    QVERIFY2(!shown[1].contains(QStringLiteral("Save")), qPrintable(shown[1]));
+    QCOMPARE(h.homeOnDisk("NORTHOFFSET"), northOnDisk);
+    QCOMPARE(h.home().NORTHOFFSET, northInMemory);
+    if (blocked == QLatin1String("Locations.xml"))
+        QCOMPARE(h.env.read(QStringLiteral("Rooms.xml")), rooms);
+}
+
+void tst_CompassDialogs::roomDirectionReadsSavedRoom()
+{
+    // The editor saved room B somewhere else after the home's copy was read.
+    CompassHome h;
+    QList<RoomRow> moved = exampleRooms();
+    moved[1].left = QStringLiteral("1000");
+    h.env.write(QStringLiteral("Rooms.xml"), CompassHome::roomsFile(moved));
+    qint32 centre = 0;
+    auto ran = whenModal([&](QWidget* w) {
+        centre = static_cast<frmRoomDirection*>(w)->plan.CenterX;
+        press(w, "cmdClose");
+    });
+    frmRoomDirection::ShowDirection(QStringLiteral("B"), 2);
+    QVERIFY(*ran);
+    QCOMPARE(centre, 1050);
+}
+
+void tst_CompassDialogs::placementKept()
+{
+    CompassHome h;
+    auto first = whenModal([](QWidget* w) {
+        w->resize(700, 610);
+        press(w, "cmdClose");
+    });
+    frmRoomDirection::ShowDirection(QStringLiteral("B"), 2);
+    QVERIFY(*first);
+    QSize size;
+    auto second = whenModal([&](QWidget* w) {
+        size = w->size();
+        press(w, "cmdClose");
+    });
+    frmRoomDirection::ShowDirection(QStringLiteral("B"), 2);
+    QVERIFY(*second);
+    QCOMPARE(size, QSize(700, 610));
 }
 
 QTEST_MAIN(tst_CompassDialogs)
