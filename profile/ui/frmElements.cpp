@@ -3,6 +3,7 @@
 #include "foundation/Global.h"
 #include "foundation/ModuleState.h"
 #include "foundation/ui/FormSettings.h"
+#include "foundation/ui/RowLists.h"
 #include "platform/ItemDataControls.h"
 #include "platform/report/VSPrinter.h"
 #include "profile/RowReader.h"
@@ -68,13 +69,8 @@ void frmElements::FillElements()
 {
     GuardedVoid(QStringLiteral("frmElements.Fill Elements"), [&] {
         cboElements->clear();
-        cXMLHandler& xml = Handler(Ref(oElement).oXMLElements);
-        if (!xml.MoveFirst())
-            return;
-        do {
-            cboElements->addItemWithData(xml.GetAttribute(QStringLiteral("ELEMENTNAME")),
-                                         CLng(xml.GetAttribute(QStringLiteral("ELEMENTID"))));
-        } while (xml.MoveNext());
+        FillFromRows(*cboElements, Handler(Ref(oElement).oXMLElements),
+                     QStringLiteral("ELEMENTNAME"), QStringLiteral("ELEMENTID"));
     });
 }
 

@@ -3,6 +3,7 @@
 #include "foundation/Global.h"
 #include "foundation/ModuleState.h"
 #include "foundation/ui/FormSettings.h"
+#include "foundation/ui/RowLists.h"
 #include "platform/ItemDataControls.h"
 #include "platform/report/VSPrinter.h"
 #include "platform/report/ui/VSPreview.h"
@@ -69,13 +70,8 @@ void frmProfiles::FillProfiles()
 {
     GuardedVoid(QStringLiteral("frmProfiles.Fill Profiles"), [&] {
         cboProfiles->clear();
-        cXMLHandler& xml = Handler(Ref(oProfile).oXMLProfiles);
-        if (!xml.MoveFirst())
-            return;
-        do {
-            cboProfiles->addItemWithData(xml.GetAttribute(QStringLiteral("PROFILENAME")),
-                                         CLng(xml.GetAttribute(QStringLiteral("PROFILEID"))));
-        } while (xml.MoveNext());
+        FillFromRows(*cboProfiles, Handler(Ref(oProfile).oXMLProfiles),
+                     QStringLiteral("PROFILENAME"), QStringLiteral("PROFILEID"));
     });
 }
 

@@ -63,6 +63,17 @@ QString cell(const TestEnvironment& env, const QString& file, const char* key, c
     return QStringLiteral("<none>");
 }
 
+FixtureHome::FixtureHome(const QByteArray& rooms, const QByteArray& floors,
+                         const QByteArray& locations)
+{
+    env.write(QStringLiteral("Rooms.xml"), rooms);
+    env.write(QStringLiteral("Floors.xml"), floors);
+    env.write(QStringLiteral("Locations.xml"), locations);
+    loc.LoadLocations();
+    loc.LoadFloors();
+    loc.LoadRooms();
+}
+
 void blockFile(const TestEnvironment& env, const QString& name)
 {
     QFile::remove(env.file(name));

@@ -4,13 +4,13 @@
 // and a way to make one file unwritable.
 
 #include "ScriptedBoxes.h"
+#include "TestEnvironment.h"
+#include "home/cLocation.h"
 
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
 #include <initializer_list>
-
-class TestEnvironment;
 
 // A fixture file of tests/home/fixtures.
 QByteArray fixture(const QString& name);
@@ -23,6 +23,19 @@ QString cell(const TestEnvironment& env, const QString& file, const char* key, c
              const char* attribute);
 // Replaces the file by a folder of the same name, so the next save of it fails.
 void blockFile(const TestEnvironment& env, const QString& name);
+// The fixture home (the files given, else the fixture files) in a fresh program folder, with all
+// three stores of the home loaded.
+struct FixtureHome {
+    TestEnvironment env{false};
+    ScriptedBoxes boxes;
+    cLocation loc;
+
+    explicit FixtureHome(const QByteArray& rooms = fixture(QStringLiteral("Rooms.xml")),
+                         const QByteArray& floors = fixture(QStringLiteral("Floors.xml")),
+                         const QByteArray& locations = fixture(QStringLiteral("Locations.xml")));
+    QByteArray disk(const QString& name) const { return env.read(name); }
+};
+
 // A list of texts written as literals.
 QStringList strings(std::initializer_list<const char*> items);
 // The titles of the boxes shown so far, which are then forgotten.

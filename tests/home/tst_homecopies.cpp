@@ -16,19 +16,11 @@ const QString kRooms = QStringLiteral("Rooms.xml");
 const QString kFloors = QStringLiteral("Floors.xml");
 const QString kLocations = QStringLiteral("Locations.xml");
 
-struct Home {
-    TestEnvironment env{false};
-    ScriptedBoxes boxes;
-    cLocation loc;
-
+// The fixture home with the given Locations.xml.
+struct Home : FixtureHome {
     explicit Home(const QByteArray& locations = fixture(kLocations))
+        : FixtureHome(fixture(kRooms), fixture(kFloors), locations)
     {
-        env.write(kRooms, fixture(kRooms));
-        env.write(kFloors, fixture(kFloors));
-        env.write(kLocations, locations);
-        loc.LoadLocations();
-        loc.LoadFloors();
-        loc.LoadRooms();
     }
 };
 

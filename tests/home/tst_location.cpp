@@ -17,25 +17,7 @@ const QString kRooms = QStringLiteral("Rooms.xml");
 const QString kFloors = QStringLiteral("Floors.xml");
 const QString kLocations = QStringLiteral("Locations.xml");
 
-// The fixture home in a fresh program folder, with all three stores loaded.
-struct Home {
-    TestEnvironment env{false};
-    ScriptedBoxes boxes;
-    cLocation loc;
-
-    explicit Home(const QByteArray& rooms = fixture(kRooms),
-                  const QByteArray& floors = fixture(kFloors),
-                  const QByteArray& locations = fixture(kLocations))
-    {
-        env.write(kRooms, rooms);
-        env.write(kFloors, floors);
-        env.write(kLocations, locations);
-        loc.LoadLocations();
-        loc.LoadFloors();
-        loc.LoadRooms();
-    }
-    QByteArray disk(const QString& name) const { return env.read(name); }
-};
+using Home = FixtureHome;
 
 QByteArray emptyRows(const QString& name)
 {
