@@ -48,8 +48,14 @@ void LocationPane::FillRooms()
         picFloorPlan->hideRooms();
         FloorPlanModel& model = picFloorPlan->model();
         model.Clear();
-        // Changes saved by the room editor and the compass dialogs are seen.
-        IgnoreErrors([&] { home().LoadRooms(); });
+        // Changes saved by the room editor and the compass dialogs are seen. A copy that is
+        // still the file's latest version is kept: reading a large Rooms.xml again at every
+        // floor pick (and at start, right after the home loaded it) would only repeat the load.
+        IgnoreErrors([&] {
+            cLocation& h = home();
+            if (!h.oXMLRooms || !h.oXMLRooms->IsCurrent())
+                h.LoadRooms();
+        });
         const int floor = cboFloors->currentIndex();
         if (floor >= 0 && CurrentLocation && CurrentLocation->oXMLRooms) {
             model.Fill(*CurrentLocation->oXMLRooms, cboFloors->itemDataAt(floor));
