@@ -1,9 +1,10 @@
 #include "frmRoom.h"
 
-#include "BusyPointer.h"
+#include "compass/ui/frmRoomDirection.h"
 #include "foundation/Global.h"
 #include "foundation/ModuleState.h"
 #include "foundation/modRooms.h"
+#include "foundation/ui/BusyPointer.h"
 #include "foundation/ui/FormSettings.h"
 #include "foundation/ui/ReportOutput.h"
 #include "home/RoomSizes.h"
@@ -100,6 +101,18 @@ qint32 selectedOr(const platform::ItemDataComboBox& list, qint32 fallback)
 {
     const int index = list.currentIndex();
     return index >= 0 ? list.itemDataAt(index) : fallback;
+}
+
+// An entry for every row of the store in file order: the text of `name`, the id of `id` as item
+// data. A store without rows adds nothing.
+void addRows(platform::ItemDataComboBox& list, cXMLHandler& xml, const char* name, const char* id)
+{
+    if (!xml.MoveFirst())
+        return;
+    do {
+        list.addItemWithData(xml.GetAttribute(QString::fromLatin1(name)),
+                             CLng(xml.GetAttribute(QString::fromLatin1(id))));
+    } while (xml.MoveNext());
 }
 
 // The window the editor is opened from, so it stands over it.
@@ -387,15 +400,8 @@ void frmRoom::FillRoomTypes()
         Filling filling(m_filling);
         cboRoomType->clear();
         cRoom& room = Ref(oRoom);
-        if (!room.LoadRoomTypes())
-            return;
-        cXMLHandler& xml = Handler(room.oXMLRoomTypes);
-        if (!xml.MoveFirst())
-            return;
-        do {
-            cboRoomType->addItemWithData(xml.GetAttribute(QStringLiteral("ROOMTYPENAME")),
-                                         CLng(xml.GetAttribute(QStringLiteral("ROOMTYPEID"))));
-        } while (xml.MoveNext());
+        if (room.LoadRoomTypes())
+            addRows(*cboRoomType, Handler(room.oXMLRoomTypes), "ROOMTYPENAME", "ROOMTYPEID");
     });
 }
 
@@ -405,15 +411,8 @@ void frmRoom::FillFloorTypes()
         Filling filling(m_filling);
         cboFlooring->clear();
         cRoom& room = Ref(oRoom);
-        if (!room.LoadFlooring())
-            return;
-        cXMLHandler& xml = Handler(room.oXMLFloorTypes);
-        if (!xml.MoveFirst())
-            return;
-        do {
-            cboFlooring->addItemWithData(xml.GetAttribute(QStringLiteral("FLOORTYPENAME")),
-                                         CLng(xml.GetAttribute(QStringLiteral("FLOORTYPEID"))));
-        } while (xml.MoveNext());
+        if (room.LoadFlooring())
+            addRows(*cboFlooring, Handler(room.oXMLFloorTypes), "FLOORTYPENAME", "FLOORTYPEID");
     });
 }
 
@@ -445,13 +444,7 @@ void frmRoom::FillLocations()
         Filling filling(m_filling);
         cboLocation->clear();
         cDirection direction;
-        cXMLHandler& xml = Handler(direction.oXMLDirections);
-        if (!xml.MoveFirst())
-            return;
-        do {
-            cboLocation->addItemWithData(xml.GetAttribute(QStringLiteral("DIRECTIONNAME")),
-                                         CLng(xml.GetAttribute(QStringLiteral("DIRECTIONID"))));
-        } while (xml.MoveNext());
+        addRows(*cboLocation, Handler(direction.oXMLDirections), "DIRECTIONNAME", "DIRECTIONID");
     });
 }
 
@@ -722,7 +715,10 @@ void frmRoom::mnuFileSaveAs_Click()
 
 void frmRoom::cmdCompass_Click()
 {
+    // The stored name and id: for a new room not yet saved, "" and 0, and the view shows no
+    // room.
     IgnoreErrors([&] {
-        // The compass view of the stored room comes with the compass dialogs.
+        const cRoom& room = Ref(oRoom);
+        frmRoomDirection::ShowDirection(room.DESCRIPTION, room.RoomID);
     });
 }

@@ -2,6 +2,7 @@
 // inches, the modes and the save question, each refusal, printing and saving as HTML.
 
 #include "RoomWindowSupport.h"
+#include "compass/ui/frmRoomDirection.h"
 #include "foundation/Global.h"
 #include "foundation/ModuleState.h"
 #include "foundation/RegistryKeys.h"
@@ -97,6 +98,7 @@ private slots:
     void placementIsKept();
     void storedSizeTooLargeIsShownAndRefused();
     void withoutACurrentHome();
+    void compassShowsTheStoredRoom();
 };
 
 void TestRoomEditor::newRoomShowsTheEmptyForm()
@@ -741,6 +743,42 @@ void TestRoomEditor::withoutACurrentHome()
     QCOMPARE(takeBoxes(home.boxes).join(QLatin1Char('|')).section(QLatin1Char(':'), 0, 0),
              QStringLiteral("frmRoom.Fill Floors"));
     QCOMPARE(home.stored("9", "FLOORID"), QStringLiteral("1"));
+}
+
+void TestRoomEditor::compassShowsTheStoredRoom()
+{
+    CurrentHome home;
+    QStringList seen;
+    const auto look = [&](frmRoom& w) {
+        WhileShown<frmRoomDirection> compass([&](frmRoomDirection& c) {
+            seen << c.vsTop->text() + QLatin1Char('=') + QString::number(c.RoomID);
+            c.cmdClose->click();
+        });
+        w.cmdCompass->click();
+        QVERIFY(compass.ran());
+    };
+    // Not yet saved: no name and no id, whatever is typed (the view's own boxes tell that it
+    // finds no room).
+    WhileShown<frmRoom> unsaved([&](frmRoom& w) {
+        w.txtDescription->setText(QStringLiteral("Sunroom"));
+        home.boxes.answer(vbOK);
+        home.boxes.answer(vbOK);
+        look(w);
+        home.boxes.clear();
+        home.boxes.answer(vbNo);
+        w.cmdCancel->click();
+    });
+    QVERIFY(!frmRoom::NewRoom(1, 1));
+    home.boxes.clear();
+    WhileShown<frmRoom> stored([&](frmRoom& w) {
+        w.txtDescription->setText(QStringLiteral("Not saved"));
+        look(w);
+        home.boxes.answer(vbNo);
+        w.cmdCancel->click();
+    });
+    QVERIFY(!frmRoom::OpenRoom(1));
+    QCOMPARE(home.boxes.count(), 1); // only the save question
+    QCOMPARE(seen, strings({"=0", "Kitchen=1"}));
 }
 
 QTEST_MAIN(TestRoomEditor)

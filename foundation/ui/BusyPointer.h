@@ -1,6 +1,7 @@
 #pragma once
-// The hourglass for the lifetime of the guard: set at construction, restored when the guard
-// goes (also when an error leaves the scope) or earlier by restore(), never twice.
+// The hourglass for the lifetime of the guard, for any window that works for a while: set at
+// construction, restored when the guard goes (also when an error leaves the scope) or earlier by
+// restore(), never twice.
 
 #include <QCursor>
 #include <QGuiApplication>
