@@ -91,7 +91,10 @@ QString writeDirect(const QString& target, const QByteArray& bytes)
 
 } // namespace
 
-PendingFile::PendingFile(QString target) : m_target(std::move(target)) {}
+PendingFile::PendingFile(QString target, bool restorable)
+    : m_target(std::move(target)), m_restorable(restorable)
+{
+}
 
 PendingFile::~PendingFile()
 {
@@ -119,10 +122,12 @@ void PendingFile::prepare(const QByteArray& bytes)
             m_bytes = bytes;
             return;
         }
-        QFile old(m_target);
-        if (!old.open(QIODevice::ReadOnly))
-            fail(old.errorString());
-        m_previous = old.readAll();
+        if (m_restorable) {
+            QFile old(m_target);
+            if (!old.open(QIODevice::ReadOnly))
+                fail(old.errorString());
+            m_previous = old.readAll();
+        }
     }
 
     static quint64 sequence = 0;
@@ -167,8 +172,8 @@ void PendingFile::commit()
 
 bool PendingFile::restore()
 {
-    if (!m_committed)
-        return true;
+    if (!m_committed || !m_restorable)
+        return !m_committed;
     if (!m_existed)
         return QFile::remove(m_target);
     return writeDirect(m_target, m_previous).isEmpty();

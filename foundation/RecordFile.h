@@ -17,7 +17,8 @@ namespace records
 class PendingFile
 {
 public:
-    explicit PendingFile(QString target);
+    // With restorable, prepare keeps the file's content so that restore can put it back.
+    explicit PendingFile(QString target, bool restorable = false);
     ~PendingFile(); // removes a temporary file that was not put in place
     PendingFile(const PendingFile&) = delete;
     PendingFile& operator=(const PendingFile&) = delete;
@@ -27,8 +28,8 @@ public:
     void prepare(const QByteArray& bytes);
     // Puts the new content in the file's place.
     void commit();
-    // After commit: writes the file's previous content back (best effort; false when it could
-    // not). A file that did not exist before is removed.
+    // After commit of a restorable file: writes its previous content back (best effort; false
+    // when it could not). A file that did not exist before is removed.
     bool restore();
 
 private:
@@ -37,6 +38,7 @@ private:
     QByteArray m_bytes;    // kept for a direct write
     QByteArray m_previous; // the file's content before the change
     bool m_existed = false;
+    bool m_restorable = false;
     bool m_direct = false;
     bool m_committed = false;
 };

@@ -388,7 +388,8 @@ bool cXMLHandler::SaveDocumentsImpl(const std::vector<cXMLHandler*>& stores,
             if (!store)
                 throw VbError(platform::ErrObjectNotSet);
             const QByteArray bytes = store->prepareSave(vFilename);
-            auto file = std::make_unique<records::PendingFile>(store->ExternalFileName);
+            auto file =
+                std::make_unique<records::PendingFile>(store->ExternalFileName, stores.size() > 1);
             file->prepare(bytes);
             pending.push_back(std::move(file));
             return true;
