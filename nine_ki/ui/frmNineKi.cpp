@@ -3,6 +3,7 @@
 #include "foundation/Global.h"
 #include "foundation/ModuleState.h"
 #include "foundation/modRooms.h"
+#include "foundation/ui/BusyPointer.h"
 #include "foundation/ui/FormSettings.h"
 #include "foundation/ui/clsCalendar.h"
 #include "nine_ki/NineKiCompass.h"
@@ -85,16 +86,6 @@ QPushButton* adviseButton(int index, QWidget* parent)
     b->setAutoDefault(false);
     return b;
 }
-
-// The hourglass while the five years are worked out; the default pointer again on every way out.
-class Hourglass
-{
-public:
-    Hourglass() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~Hourglass() { QGuiApplication::restoreOverrideCursor(); }
-    Hourglass(const Hourglass&) = delete;
-    Hourglass& operator=(const Hourglass&) = delete;
-};
 
 } // namespace
 
@@ -356,7 +347,8 @@ void frmNineKi::GetMoveYears()
 {
     NineKiReportResult result = NineKiReportResult::Built;
     {
-        const Hourglass hourglass;
+        // The hourglass while the five years are worked out; the default pointer on every way out.
+        const BusyPointer hourglass;
         // Today is read once, so the five years all count from the same day.
         result = ::GetMoveYears(vpCompass->vp(), vpReport->vp(), AdviceMode,
                                 cboDirection->currentIndex(), cboDirection->currentText(),
