@@ -81,13 +81,16 @@ bool MatchesWind(const QString& wind, const QString& entryName)
         {"South/South-West", "South-West", "West/South-West"},
         {"West/North-West", "North-West", "North/North-West"},
     }};
-    for (const auto& group : kGroups) {
-        if (wind != QLatin1StringView(group[1]))
-            continue;
-        for (const char* name : group)
-            if (entryName == QLatin1StringView(name))
+    // Any of the three names of a corner stands for the whole corner.
+    auto inGroup = [](const std::array<const char*, 3>& group, const QString& name) {
+        for (const char* member : group)
+            if (name == QLatin1StringView(member))
                 return true;
-    }
+        return false;
+    };
+    for (const auto& group : kGroups)
+        if (inGroup(group, wind))
+            return inGroup(group, entryName);
     return false;
 }
 

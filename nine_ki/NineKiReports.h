@@ -32,6 +32,6 @@ NineKiReportResult GetMoveDirections(VSPrinter& compass, VSPrinter& report, cons
 NineKiReportResult GetMoveYears(VSPrinter& compass, VSPrinter& report, const QString& mode,
                                 int windIndex, const QString& wind, const QDate& today);
 
-// Whether a list entry's name matches the wind: the same name, or for a corner wind any of the
-// three names of its group ("North/North-East", "North-East", "East/North-East").
+// Whether a list entry's name matches the wind: the same name, or, when the wind is one of the
+// three names of a corner ("North/North-East", "North-East", "East/North-East"), any of them.
 bool MatchesWind(const QString& wind, const QString& entryName);

@@ -78,6 +78,7 @@ private slots:
     void windGroups_data();
     void windGroups();
     void foundYearComesFirst();
+    void halfWindFindsItsWholeSector();
     void noYearFound();
     void renovationYears();
 };
@@ -256,7 +257,11 @@ void TestNineKiReports::windGroups_data()
     QTest::newRow("corner wind, a half") << "North-East"
                                          << "East/North-East" << true;
     QTest::newRow("a half, the corner") << "North/North-East"
-                                        << "North-East" << false;
+                                        << "North-East" << true;
+    QTest::newRow("a half, the other half") << "North/North-East"
+                                            << "East/North-East" << true;
+    QTest::newRow("a half, another group") << "West/South-West"
+                                           << "West/North-West" << false;
     QTest::newRow("a half, itself") << "East/North-East"
                                     << "East/North-East" << true;
     QTest::newRow("cardinal, itself") << "South"
@@ -312,6 +317,25 @@ void TestNineKiReports::foundYearComesFirst()
         QVERIFY2(!t.startsWith(u'\t') || t == texts.at(1), qPrintable(t));
     // The small and the big compass show the year found.
     QCOMPARE(compassCaption(report), QStringLiteral("Year 2027"));
+    QCOMPARE(compassCaption(compass), QStringLiteral("Year 2027"));
+    QCOMPARE(boxes.count(), 0);
+}
+
+void TestNineKiReports::halfWindFindsItsWholeSector()
+{
+    // KUA 4, moving: 2027 holds East/North-East only, the other half of the North-East sector.
+    TestEnvironment env;
+    ScriptedBoxes boxes;
+    NineKiPerson person(4);
+    VSPrinter compass, report;
+    GetMoveYears(compass, report, QStringLiteral("MOVE"), 1, QStringLiteral("North/North-East"),
+                 kToday);
+    QCOMPARE(headerOf(report), QStringLiteral("Years to move in the direction North/North-East"));
+    const QStringList texts = textsOf(reportLines(report));
+    QCOMPARE(texts.at(0), QStringLiteral("## Beneficial Directions for the year 2027"));
+    QCOMPARE(texts.at(1), QStringLiteral("\tEast/North-East"));
+    // The other years list the whole sector too.
+    QVERIFY(texts.contains(QStringLiteral("North-East")));
     QCOMPARE(compassCaption(compass), QStringLiteral("Year 2027"));
     QCOMPARE(boxes.count(), 0);
 }
