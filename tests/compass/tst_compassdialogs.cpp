@@ -137,6 +137,9 @@ public:
             return 0;
         const QByteArray pdf = f.readAll();
         f.close();
+        const QString folder = qEnvironmentVariable("FS_COMPASS_SHOTS");
+        if (!folder.isEmpty())
+            QFile::copy(m_file, folder + QStringLiteral("/print%1.pdf").arg(++m_printed));
         QFile::remove(m_file);
         return int(pdf.count("/Type /Page\n")) + int(pdf.count("/Type /Page\r")) +
                int(pdf.count("/Type /Page ")) + int(pdf.count("/Type /Page>"));
@@ -145,6 +148,7 @@ public:
 private:
     QTemporaryDir m_dir;
     QString m_file;
+    int m_printed = 0;
 };
 
 } // namespace
