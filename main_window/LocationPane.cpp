@@ -13,6 +13,7 @@
 #include "foundation/ModuleState.h"
 #include "foundation/RegistryKeys.h"
 #include "foundation/clsRegistry.h"
+#include "foundation/ui/RowLists.h"
 #include "home/cLocation.h"
 #include "home/ui/frmRoom.h"
 #include "platform/ItemDataControls.h"
@@ -352,17 +353,9 @@ void LocationPane::FillLocations()
     GuardedVoid(QStringLiteral("frmView.FillLocations"), [&] {
         const FlagOn filling(m_state.IsFilling);
         cboLocation->clear();
-        cXMLHandler& rows = store(home().oXMLLocations);
         // The list ends at the first row without a name.
-        bool more = rows.MoveFirst();
-        while (more) {
-            const QString name = rows.GetAttribute(QStringLiteral("DESCRIPTION"));
-            if (name.isEmpty())
-                break;
-            cboLocation->addItemWithData(name,
-                                         CLng(rows.GetAttribute(QStringLiteral("LOCATIONID"))));
-            more = rows.MoveNext();
-        }
+        FillFromRows(*cboLocation, store(home().oXMLLocations), QStringLiteral("DESCRIPTION"),
+                     QStringLiteral("LOCATIONID"), true);
     });
 }
 

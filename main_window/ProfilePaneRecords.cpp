@@ -10,6 +10,7 @@
 #include "foundation/ModuleState.h"
 #include "foundation/RegistryKeys.h"
 #include "foundation/clsRegistry.h"
+#include "foundation/ui/RowLists.h"
 #include "foundation/ui/clsCalendar.h"
 #include "platform/Dates.h"
 #include "platform/ItemDataControls.h"
@@ -149,15 +150,8 @@ void ProfilePane::FillProfiles()
         if (!rows)
             throw platform::VbError(platform::ErrObjectNotSet);
         // The list ends at the first row without a name.
-        bool more = rows->MoveFirst();
-        while (more) {
-            const QString name = rows->GetAttribute(QStringLiteral("PROFILENAME"));
-            if (name.isEmpty())
-                break;
-            cboProfileName->addItemWithData(name,
-                                            CLng(rows->GetAttribute(QStringLiteral("PROFILEID"))));
-            more = rows->MoveNext();
-        }
+        FillFromRows(*cboProfileName, *rows, QStringLiteral("PROFILENAME"),
+                     QStringLiteral("PROFILEID"), true);
     });
 }
 
