@@ -17,6 +17,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
@@ -261,6 +262,7 @@ private slots:
     void zoomInStopsAboveZero();
     void setDirectionsAsksForUnsavedName();
     void setDirectionsDialog();
+    void layoutLikeTheProfilePane();
 
 private:
     LocationDialogs m_dialogs;
@@ -904,6 +906,37 @@ void TestLocationPane::setDirectionsDialog()
     QVERIFY(!f.enabled(QStringLiteral("cmdSaveLocation")));
     QCOMPARE(rows(f, "Locations.xml", {"DESCRIPTION"}).first(), u"Maple Lodge"_s);
     QCOMPARE(roomEntries(f), (QStringList{u"Kitchen"_s, u"Dining Room"_s, u"Front Hall"_s}));
+}
+
+// The pane keeps the margins of the profile pane (the title band and the first label stand where
+// the profile pane's do), and the plan keeps its place when New switches the captions.
+void TestLocationPane::layoutLikeTheProfilePane()
+{
+    MainWindowFixture f;
+    writeHomes(f);
+    f.setSetting(QStringLiteral("LastLocation"), QStringLiteral("1"));
+    frmView* v = f.start();
+    v->resize(980, 700);
+    v->show();
+    QApplication::processEvents();
+    const auto place = [v](QWidget* w) { return QRect(w->mapTo(v, QPoint(0, 0)), w->size()); };
+    const QRect profileTitle = place(f.find<QWidget>(QStringLiteral("vsTopProfile")));
+    const int profileLeft = place(f.find<QWidget>(QStringLiteral("lblName"))).left();
+
+    f.trigger(QStringLiteral("tlbNavigation_LOCATION"));
+    QApplication::processEvents();
+    QCOMPARE(place(f.find<QWidget>(QStringLiteral("vsTopLocation"))), profileTitle);
+    QCOMPARE(place(f.find<QWidget>(QStringLiteral("lblLocation"))).left(), profileLeft);
+    QVERIFY(profileLeft > 0);
+
+    const QRect planInSelectMode = place(plan(f));
+    f.click(QStringLiteral("cmdNewLocation"));
+    QApplication::processEvents();
+    QCOMPARE(f.text(QStringLiteral("cmdNewLocation")), QStringLiteral("Cancel"));
+    QCOMPARE(place(plan(f)), planInSelectMode);
+    // The longer caption is shown whole.
+    auto* caption = f.find<QLabel>(QStringLiteral("lblLocation"));
+    QVERIFY(caption->width() >= caption->sizeHint().width());
 }
 
 QTEST_MAIN(TestLocationPane)
