@@ -13,6 +13,7 @@
 #include "foundation/ModuleState.h"
 #include "foundation/RegistryKeys.h"
 #include "foundation/clsRegistry.h"
+#include "foundation/ui/RowLists.h"
 #include "home/cLocation.h"
 #include "home/ui/frmRoom.h"
 #include "platform/ItemDataControls.h"
@@ -37,6 +38,8 @@ const QString Insert = QStringLiteral("INSERT");
 const QString Update = QStringLiteral("UPDATE");
 const QString SaveQuestion =
     QStringLiteral("Would you like to save the changes to this location before proceeding?");
+const QString NewHomeCaption =
+    QStringLiteral("Enter the name for the new location and click Save:");
 // More floors than this cannot be meant; a typing slip such as "100000" would otherwise write
 // that many rows.
 constexpr double MaxFloors = 100;
@@ -97,8 +100,8 @@ LocationPane::~LocationPane() = default;
 
 void LocationPane::buildControls()
 {
+    // The style's margins, as the profile pane has: the two panes lie in the same place.
     auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
     vsTopLocation = new ElasticPanel(ElasticPanel::Kind::Title, this);
     vsTopLocation->setObjectName(QStringLiteral("vsTopLocation"));
     vsTopLocation->setBackgroundRole(QPalette::AlternateBase);
@@ -116,6 +119,12 @@ void LocationPane::buildControls()
 
     lblLocation = label(form, "lblLocation", QString());
     grid->addWidget(lblLocation, 0, 0, 1, 2);
+    // The column is as wide as the longer caption of the two modes, so the plan beside it does
+    // not move when New or Cancel switches them.
+    const int captionWidth = lblLocation->fontMetrics().horizontalAdvance(NewHomeCaption) +
+                             grid->contentsMargins().right() + 2;
+    form->setMinimumWidth(std::max(form->minimumWidth(), captionWidth));
+    form->setMaximumWidth(std::max(form->maximumWidth(), captionWidth));
     cboLocation = new platform::EditableItemDataComboBox(form);
     cboLocation->setObjectName(QStringLiteral("cboLocation"));
     cboLocation->setToolTip(QStringLiteral("Select a Location from the List"));
@@ -289,7 +298,7 @@ void LocationPane::setSelectMode()
 
 void LocationPane::setNewHomeMode()
 {
-    lblLocation->setText(QStringLiteral("Enter the name for the new location and click Save:"));
+    lblLocation->setText(NewHomeCaption);
     txtLocation->show();
     cboLocation->hide();
     lblFloors->setText(QStringLiteral("Number of floors:"));
@@ -344,17 +353,9 @@ void LocationPane::FillLocations()
     GuardedVoid(QStringLiteral("frmView.FillLocations"), [&] {
         const FlagOn filling(m_state.IsFilling);
         cboLocation->clear();
-        cXMLHandler& rows = store(home().oXMLLocations);
         // The list ends at the first row without a name.
-        bool more = rows.MoveFirst();
-        while (more) {
-            const QString name = rows.GetAttribute(QStringLiteral("DESCRIPTION"));
-            if (name.isEmpty())
-                break;
-            cboLocation->addItemWithData(name,
-                                         CLng(rows.GetAttribute(QStringLiteral("LOCATIONID"))));
-            more = rows.MoveNext();
-        }
+        FillFromRows(*cboLocation, store(home().oXMLLocations), QStringLiteral("DESCRIPTION"),
+                     QStringLiteral("LOCATIONID"), true);
     });
 }
 

@@ -7,6 +7,7 @@
 #include "foundation/ui/BusyPointer.h"
 #include "foundation/ui/FormSettings.h"
 #include "foundation/ui/ReportOutput.h"
+#include "foundation/ui/RowLists.h"
 #include "home/RoomSizes.h"
 #include "home/cLocation.h"
 #include "home/cRoom.h"
@@ -107,12 +108,7 @@ qint32 selectedOr(const platform::ItemDataComboBox& list, qint32 fallback)
 // data. A store without rows adds nothing.
 void addRows(platform::ItemDataComboBox& list, cXMLHandler& xml, const char* name, const char* id)
 {
-    if (!xml.MoveFirst())
-        return;
-    do {
-        list.addItemWithData(xml.GetAttribute(QString::fromLatin1(name)),
-                             CLng(xml.GetAttribute(QString::fromLatin1(id))));
-    } while (xml.MoveNext());
+    FillFromRows(list, xml, QString::fromLatin1(name), QString::fromLatin1(id));
 }
 
 // The window the editor is opened from, so it stands over it.

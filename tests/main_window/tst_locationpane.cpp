@@ -3,6 +3,7 @@
 // dragged and zoomed, with the questions, files and settings that follow.
 
 #include "MainWindowFixture.h"
+#include "ModalWindow.h"
 
 #include "compass/ui/frmSetDirection.h"
 #include "foundation/ModuleState.h"
@@ -16,6 +17,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
@@ -141,36 +143,6 @@ void drag(QWidget* viewport, const QPoint& from, const QPoint& to)
     send(viewport, QEvent::MouseButtonRelease, to, Qt::LeftButton, Qt::NoButton);
 }
 
-// Runs `step` on a modal window of type W once its entry procedure shows it.
-template <class W> class WhileShown
-{
-public:
-    explicit WhileShown(std::function<void(W&)> step) : m_step(std::move(step))
-    {
-        m_timer.setInterval(5);
-        QObject::connect(&m_timer, &QTimer::timeout, [this] {
-            auto* w = qobject_cast<W*>(QApplication::activeModalWidget());
-            if (!w || !w->isVisible())
-                return;
-            m_timer.stop();
-            ++m_runs;
-            m_step(*w);
-            if (w->isVisible()) {
-                QTest::qFail("the window was left open", __FILE__, __LINE__);
-                static_cast<QDialog*>(w)->done(0);
-            }
-        });
-        m_timer.start();
-    }
-    void again() { m_timer.start(); }
-    int runs() const { return m_runs; }
-
-private:
-    std::function<void(W&)> m_step;
-    QTimer m_timer;
-    int m_runs = 0;
-};
-
 } // namespace
 
 class TestLocationPane : public QObject
@@ -290,6 +262,7 @@ private slots:
     void zoomInStopsAboveZero();
     void setDirectionsAsksForUnsavedName();
     void setDirectionsDialog();
+    void layoutLikeTheProfilePane();
 
 private:
     LocationDialogs m_dialogs;
@@ -933,6 +906,37 @@ void TestLocationPane::setDirectionsDialog()
     QVERIFY(!f.enabled(QStringLiteral("cmdSaveLocation")));
     QCOMPARE(rows(f, "Locations.xml", {"DESCRIPTION"}).first(), u"Maple Lodge"_s);
     QCOMPARE(roomEntries(f), (QStringList{u"Kitchen"_s, u"Dining Room"_s, u"Front Hall"_s}));
+}
+
+// The pane keeps the margins of the profile pane (the title band and the first label stand where
+// the profile pane's do), and the plan keeps its place when New switches the captions.
+void TestLocationPane::layoutLikeTheProfilePane()
+{
+    MainWindowFixture f;
+    writeHomes(f);
+    f.setSetting(QStringLiteral("LastLocation"), QStringLiteral("1"));
+    frmView* v = f.start();
+    v->resize(980, 700);
+    v->show();
+    QApplication::processEvents();
+    const auto place = [v](QWidget* w) { return QRect(w->mapTo(v, QPoint(0, 0)), w->size()); };
+    const QRect profileTitle = place(f.find<QWidget>(QStringLiteral("vsTopProfile")));
+    const int profileLeft = place(f.find<QWidget>(QStringLiteral("lblName"))).left();
+
+    f.trigger(QStringLiteral("tlbNavigation_LOCATION"));
+    QApplication::processEvents();
+    QCOMPARE(place(f.find<QWidget>(QStringLiteral("vsTopLocation"))), profileTitle);
+    QCOMPARE(place(f.find<QWidget>(QStringLiteral("lblLocation"))).left(), profileLeft);
+    QVERIFY(profileLeft > 0);
+
+    const QRect planInSelectMode = place(plan(f));
+    f.click(QStringLiteral("cmdNewLocation"));
+    QApplication::processEvents();
+    QCOMPARE(f.text(QStringLiteral("cmdNewLocation")), QStringLiteral("Cancel"));
+    QCOMPARE(place(plan(f)), planInSelectMode);
+    // The longer caption is shown whole.
+    auto* caption = f.find<QLabel>(QStringLiteral("lblLocation"));
+    QVERIFY(caption->width() >= caption->sizeHint().width());
 }
 
 QTEST_MAIN(TestLocationPane)
