@@ -12,26 +12,35 @@
 #include <QTest>
 #include <cmath>
 
-// 1 John Smith, male, 1980: KUA 2 (South-West, the black colour row). 2 Mary Jones, female,
-// 1985: KUA 9 (South). 3 Chris Centre, female, 1981: KUA 5 (the centre, no wedge of its own).
-inline void writeProfiles(const TestEnvironment& env)
+// Profiles.xml with the given rows, each: id, name, birth date, adjusted year, gender, KUA.
+inline void writeProfileRows(const TestEnvironment& env, const QList<QStringList>& rows)
 {
     const QStringList columns = {QStringLiteral("PROFILEID"), QStringLiteral("PROFILENAME"),
                                  QStringLiteral("BIRTHDATE"), QStringLiteral("ADJBIRTHYEAR"),
                                  QStringLiteral("GENDER"),    QStringLiteral("KUANUMBER")};
-    auto row = [&](const char* id, const char* name, const char* birth, const char* year,
-                   const char* gender, const char* kua) {
-        const char* values[] = {id, name, birth, year, gender, kua};
+    QList<FixtureRow> fixture;
+    for (const QStringList& values : rows) {
         FixtureRow r;
         for (int i = 0; i < 6; ++i)
-            r.append({columns.at(i), QString::fromUtf8(values[i])});
-        return r;
-    };
-    env.write(
-        QStringLiteral("Profiles.xml"),
-        recordFile(columns, {row("1", "John Smith", "1980-06-15T00:00:00", "1980", "M", "2"),
-                             row("2", "Mary Jones", "1985-06-15T00:00:00", "1985", "F", "9"),
-                             row("3", "Chris Centre", "1981-06-15T00:00:00", "1981", "F", "5")}));
+            r.append({columns.at(i), values.at(i)});
+        fixture.append(r);
+    }
+    env.write(QStringLiteral("Profiles.xml"), recordFile(columns, fixture));
+}
+
+// 1 John Smith, male, 1980: KUA 2 (South-West, the black colour row). 2 Mary Jones, female,
+// 1985: KUA 9 (South). 3 Chris Centre, female, 1981: KUA 5 (the centre, no wedge of its own).
+inline void writeProfiles(const TestEnvironment& env)
+{
+    writeProfileRows(
+        env,
+        {{QStringLiteral("1"), QStringLiteral("John Smith"), QStringLiteral("1980-06-15T00:00:00"),
+          QStringLiteral("1980"), QStringLiteral("M"), QStringLiteral("2")},
+         {QStringLiteral("2"), QStringLiteral("Mary Jones"), QStringLiteral("1985-06-15T00:00:00"),
+          QStringLiteral("1985"), QStringLiteral("F"), QStringLiteral("9")},
+         {QStringLiteral("3"), QStringLiteral("Chris Centre"),
+          QStringLiteral("1981-06-15T00:00:00"), QStringLiteral("1981"), QStringLiteral("F"),
+          QStringLiteral("5")}});
 }
 
 // ---- Images -------------------------------------------------------------------------------------

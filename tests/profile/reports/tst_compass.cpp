@@ -120,16 +120,9 @@ void TestCompass::ownWedgeReadableForEveryKua()
 {
     QFETCH(int, kua);
     TestEnvironment env;
-    env.write(QStringLiteral("Profiles.xml"),
-              recordFile({QStringLiteral("PROFILEID"), QStringLiteral("PROFILENAME"),
-                          QStringLiteral("BIRTHDATE"), QStringLiteral("ADJBIRTHYEAR"),
-                          QStringLiteral("GENDER"), QStringLiteral("KUANUMBER")},
-                         {{{QStringLiteral("PROFILEID"), QStringLiteral("1")},
-                           {QStringLiteral("PROFILENAME"), QStringLiteral("P")},
-                           {QStringLiteral("BIRTHDATE"), QStringLiteral("1980-06-15T00:00:00")},
-                           {QStringLiteral("ADJBIRTHYEAR"), QStringLiteral("1980")},
-                           {QStringLiteral("GENDER"), QStringLiteral("F")},
-                           {QStringLiteral("KUANUMBER"), QString::number(kua)}}}));
+    writeProfileRows(
+        env, {{QStringLiteral("1"), QStringLiteral("P"), QStringLiteral("1980-06-15T00:00:00"),
+               QStringLiteral("1980"), QStringLiteral("F"), QString::number(kua)}});
     ScriptedBoxes boxes;
     cProfile profile;
     QVERIFY(profile.GetProfile(QStringLiteral("1")));

@@ -210,22 +210,11 @@ void TestProfileReport::profileWithoutDetails()
 void TestProfileReport::profileWithoutBirthYear()
 {
     TestEnvironment env;
-    env.write(QStringLiteral("Profiles.xml"),
-              recordFile({QStringLiteral("PROFILEID"), QStringLiteral("PROFILENAME"),
-                          QStringLiteral("BIRTHDATE"), QStringLiteral("ADJBIRTHYEAR"),
-                          QStringLiteral("GENDER"), QStringLiteral("KUANUMBER")},
-                         {{{QStringLiteral("PROFILEID"), QStringLiteral("1")},
-                           {QStringLiteral("PROFILENAME"), QStringLiteral("Ann")},
-                           {QStringLiteral("BIRTHDATE"), QStringLiteral("1978-06-01T00:00:00")},
-                           {QStringLiteral("ADJBIRTHYEAR"), QStringLiteral("1978")},
-                           {QStringLiteral("GENDER"), QStringLiteral("F")},
-                           {QStringLiteral("KUANUMBER"), QStringLiteral("4")}},
-                          {{QStringLiteral("PROFILEID"), QStringLiteral("2")},
-                           {QStringLiteral("PROFILENAME"), QStringLiteral("Bob")},
-                           {QStringLiteral("BIRTHDATE"), QString()},
-                           {QStringLiteral("ADJBIRTHYEAR"), QStringLiteral("0")},
-                           {QStringLiteral("GENDER"), QStringLiteral("M")},
-                           {QStringLiteral("KUANUMBER"), QStringLiteral("4")}}}));
+    writeProfileRows(
+        env, {{QStringLiteral("1"), QStringLiteral("Ann"), QStringLiteral("1978-06-01T00:00:00"),
+               QStringLiteral("1978"), QStringLiteral("F"), QStringLiteral("4")},
+              {QStringLiteral("2"), QStringLiteral("Bob"), QString(), QStringLiteral("0"),
+               QStringLiteral("M"), QStringLiteral("4")}});
     ScriptedBoxes boxes;
     cProfile profile;
     QVERIFY(profile.GetProfile(QStringLiteral("1")));
