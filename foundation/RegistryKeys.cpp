@@ -9,3 +9,13 @@ QString StartUpKey()
 {
     return AppRegistryBase() + QStringLiteral("\\StartUp");
 }
+
+QString LastProfileValue()
+{
+    return QStringLiteral("LastProfile");
+}
+
+QString LastLocationValue()
+{
+    return QStringLiteral("LastLocation");
+}

@@ -11,3 +11,6 @@ constexpr qint32 HKEY_CURRENT_USER = static_cast<qint32>(0x80000001u);
 QString AppRegistryBase();
 // The base key + "\StartUp": "LastLocation" and "LastProfile".
 QString StartUpKey();
+// The start-up values under StartUpKey(): the id of the profile and of the home last chosen.
+QString LastProfileValue();
+QString LastLocationValue();

@@ -83,8 +83,8 @@ bool cLocation::GetLocation(const QVariant& vLocation)
     return Guarded(QStringLiteral("cLocation.Get Location"), false, [&] {
         QString id = vLocation.toString();
         if (id.isEmpty()) {
-            id = clsRegistry().GetSetting(HKEY_CURRENT_USER, StartUpKey(),
-                                          QStringLiteral("LastLocation"), QString());
+            id = clsRegistry().GetSetting(HKEY_CURRENT_USER, StartUpKey(), LastLocationValue(),
+                                          QString());
             if (id.isEmpty()) {
                 CreateLocation();
                 return true;

@@ -15,6 +15,7 @@
 #include "platform/Dates.h"
 #include "platform/ItemDataControls.h"
 #include "platform/MessageBoxes.h"
+#include "platform/Twips.h"
 #include "profile/FengShui.h"
 #include "profile/cProfile.h"
 
@@ -24,7 +25,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
 #include <cmath>
 
 namespace
@@ -136,7 +136,7 @@ void ProfilePane::markProfileDirty()
 void ProfilePane::saveLastProfile(const QString& value)
 {
     clsRegistry registry;
-    registry.SaveSetting(HKEY_CURRENT_USER, StartUpKey(), QStringLiteral("LastProfile"), value);
+    registry.SaveSetting(HKEY_CURRENT_USER, StartUpKey(), LastProfileValue(), value);
 }
 
 // ---- Public procedures ---------------------------------------------------------------------
@@ -424,13 +424,11 @@ void ProfilePane::cmdDate_Click()
         // The picker's place in twips: the window's frame corner plus the box's place in the
         // window, and 700 down, so that it opens just below the box.
         const QWidget* frameWindow = window();
-        const QScreen* s = frameWindow->screen();
-        const double twipsX = s ? 1440.0 / s->logicalDotsPerInchX() : 15.0;
-        const double twipsY = s ? 1440.0 / s->logicalDotsPerInchY() : 15.0;
+        const platform::TwipScale twips = platform::twipsPerPixel(frameWindow->screen());
         const QPoint box = txtBirthDate->mapTo(frameWindow, QPoint(0, 0));
         const QRect frame = frameWindow->frameGeometry();
-        const qint32 x = qRound((frame.x() + box.x()) * twipsX);
-        const qint32 y = qRound((frame.y() + box.y()) * twipsY) + 700;
+        const qint32 x = qRound((frame.x() + box.x()) * twips.x);
+        const qint32 y = qRound((frame.y() + box.y()) * twips.y) + 700;
         QVariant picked;
         {
             clsCalendar calendar;

@@ -24,8 +24,8 @@ void Main()
         QString lastProfile;
         {
             clsRegistry registry;
-            lastLocation = registry.GetSetting(HKEY_CURRENT_USER, StartUpKey(),
-                                               QStringLiteral("LastLocation"), QStringLiteral("0"));
+            lastLocation = registry.GetSetting(HKEY_CURRENT_USER, StartUpKey(), LastLocationValue(),
+                                               QStringLiteral("0"));
             if (!CurrentLocation)
                 CurrentLocation = new cLocation();
             CurrentLocation->LoadLocations();
@@ -34,8 +34,8 @@ void Main()
             if (!lastLocation.isEmpty())
                 CurrentLocation->GetLocation(lastLocation);
 
-            lastProfile = registry.GetSetting(HKEY_CURRENT_USER, StartUpKey(),
-                                              QStringLiteral("LastProfile"), QStringLiteral("0"));
+            lastProfile = registry.GetSetting(HKEY_CURRENT_USER, StartUpKey(), LastProfileValue(),
+                                              QStringLiteral("0"));
             // A new profile has just read Profiles.xml; one kept from before reads it again.
             if (!CurrentProfile)
                 CurrentProfile = new cProfile();

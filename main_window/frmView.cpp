@@ -7,6 +7,7 @@
 #include "foundation/Global.h"
 #include "foundation/ui/FormSettings.h"
 #include "home/HomeHooks.h"
+#include "platform/AccessKeys.h"
 #include "profile/ProfileHooks.h"
 
 #include <QAction>
@@ -14,6 +15,7 @@
 #include <QCloseEvent>
 #include <QMenuBar>
 #include <QStackedWidget>
+#include <QStatusTipEvent>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -42,6 +44,7 @@ frmView::frmView()
     setObjectName(QStringLiteral("frmView"));
     setWindowTitle(QStringLiteral("Feng Shui"));
     buildFrame();
+    m_accessKeys = new platform::SharedAccessKeys(menuBar(), this);
     resize(980, 700);
 }
 
@@ -242,6 +245,17 @@ void frmView::closeEvent(QCloseEvent* event)
     event->accept();
 }
 
+bool frmView::event(QEvent* event)
+{
+    if (event->type() == QEvent::StatusTip) {
+        if (sbInfo)
+            sbInfo->setPanelText(QStringLiteral("Help"),
+                                 static_cast<QStatusTipEvent*>(event)->tip());
+        return true;
+    }
+    return QMainWindow::event(event);
+}
+
 void frmView::Form_Unload()
 {
     IgnoreErrors([&] { SaveFormSettings(*this); });
@@ -275,6 +289,8 @@ void frmView::showPane(const QString& view)
     m_panes->setCurrentWidget(profile ? static_cast<QWidget*>(vsMainProfile) : vsMainLocation);
     mnuProfiles->menuAction()->setVisible(profile);
     mnuLocations->menuAction()->setVisible(!profile);
+    // A pane may have renamed a control that shares a menu's key meanwhile.
+    m_accessKeys->refresh();
 }
 
 void frmView::setStatusPanel(const QString& key, const QString& text)

@@ -19,6 +19,10 @@ class QAction;
 class QMenu;
 class QStackedWidget;
 class QToolBar;
+namespace platform
+{
+class SharedAccessKeys;
+}
 
 // The frame: menu bar, tool bar, status bar, the switch between the panes and the form state they
 // share (FormState: IsFilling, IsLoadingScreen, EditMode, CurrentView). The panes own their
@@ -40,6 +44,9 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    // Status tips (the tool bar buttons' descriptions) go to the status bar's "Help" panel: shown
+    // as a status bar message they would hide the "Profile" and "Location" panels.
+    bool event(QEvent* event) override;
 
 private:
     frmView();
@@ -94,6 +101,10 @@ private:
     QAction* mnuHelpFaqs = nullptr;
     QAction* mnuHelpSupport = nullptr;
     QAction* mnuAbout = nullptr;
+
+    // The menus keep their access keys; controls of the panes that share one are reached by
+    // pressing it again.
+    platform::SharedAccessKeys* m_accessKeys = nullptr;
 
     static frmView* s_current;
 };

@@ -1,8 +1,8 @@
 #pragma once
-// The per-user settings tree that stands where the registry stood: keys below numbered roots,
-// each key holding named text values and subkeys. Key names match without regard to letter case;
-// a stored "" is a value, distinct from a missing one. The tree lives in one JSON file under the
-// user's configuration folder and is rewritten atomically after every change.
+// The per-user settings tree: keys below numbered roots, each key holding named text values and
+// subkeys. Key names match without regard to letter case; a stored "" is a value, distinct from
+// a missing one. The tree lives in one JSON file under the user's configuration folder and is
+// rewritten atomically after every change.
 
 #include <QList>
 #include <QPair>

@@ -1,8 +1,7 @@
 #pragma once
 // The error model: a failing step throws VbError with a number and a description; procedures that
 // carry a label catch it at their boundary (Guarded in foundation/Global.h) and hand it to the
-// error reporter.
-// Nothing may propagate past a handler into the Qt event loop.
+// error reporter. Nothing may propagate past a handler into the Qt event loop.
 
 #include <QString>
 #include <exception>

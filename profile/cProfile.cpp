@@ -84,8 +84,8 @@ bool cProfile::GetProfile(const std::optional<QString>& vProfile)
     return Guarded(QStringLiteral("cProfile.Get Profile"), false, [&] {
         QString id = vProfile.value_or(QString());
         if (id.isEmpty()) {
-            id = clsRegistry().GetSetting(HKEY_CURRENT_USER, StartUpKey(),
-                                          QStringLiteral("LastProfile"), QString());
+            id = clsRegistry().GetSetting(HKEY_CURRENT_USER, StartUpKey(), LastProfileValue(),
+                                          QString());
             if (id.isEmpty()) {
                 CreateProfile();
                 return true;

@@ -143,11 +143,9 @@ int main(int argc, char* argv[])
         return 1;
     clsRegistry registry;
     if (!lastProfile.isEmpty())
-        registry.SaveSetting(HKEY_CURRENT_USER, StartUpKey(), QStringLiteral("LastProfile"),
-                             lastProfile);
+        registry.SaveSetting(HKEY_CURRENT_USER, StartUpKey(), LastProfileValue(), lastProfile);
     if (!lastLocation.isEmpty())
-        registry.SaveSetting(HKEY_CURRENT_USER, StartUpKey(), QStringLiteral("LastLocation"),
-                             lastLocation);
+        registry.SaveSetting(HKEY_CURRENT_USER, StartUpKey(), LastLocationValue(), lastLocation);
     platform::setBoxHandler(nullptr);
     return 0;
 }

@@ -4,6 +4,7 @@
 #include "foundation/RegistryKeys.h"
 #include "foundation/clsRegistry.h"
 #include "platform/Numbers.h"
+#include "platform/Twips.h"
 
 #include <QGuiApplication>
 #include <QRect>
@@ -12,8 +13,6 @@
 
 namespace
 {
-
-constexpr double kTwipsPerInch = 1440.0;
 
 QString formKey(const QWidget& frm)
 {
@@ -27,21 +26,9 @@ QScreen* screenOf(const QWidget& frm)
     return QGuiApplication::primaryScreen();
 }
 
-struct TwipScale {
-    double x = 15.0; // twips per pixel across
-    double y = 15.0; // twips per pixel down
-};
-
-TwipScale scaleOf(const QWidget& frm)
+platform::TwipScale scaleOf(const QWidget& frm)
 {
-    TwipScale s;
-    if (const QScreen* screen = screenOf(frm)) {
-        if (screen->logicalDotsPerInchX() > 0)
-            s.x = kTwipsPerInch / screen->logicalDotsPerInchX();
-        if (screen->logicalDotsPerInchY() > 0)
-            s.y = kTwipsPerInch / screen->logicalDotsPerInchY();
-    }
-    return s;
+    return platform::twipsPerPixel(screenOf(frm));
 }
 
 QString twipsText(int pixels, double twipsPerPixel)
@@ -141,7 +128,7 @@ void GetFormSettings(QWidget& frm)
         if (state != QLatin1String("MAXIMIZED")) {
             frm.setWindowState(frm.windowState() &
                                ~(Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen));
-            const TwipScale s = scaleOf(frm);
+            const platform::TwipScale s = scaleOf(frm);
             auto read = [&](const char* name, int current, double tpp) {
                 return pixelsOf(reg.GetSetting(HKEY_CURRENT_USER, key, QString::fromLatin1(name),
                                                twipsText(current, tpp)),
@@ -171,7 +158,7 @@ void SaveFormSettings(QWidget& frm)
         else if ((ws & Qt::WindowMaximized) && !(ws & Qt::WindowMinimized))
             state = QStringLiteral("MAXIMIZED");
         reg.SaveSetting(HKEY_CURRENT_USER, key, QStringLiteral("WindowState"), state);
-        const TwipScale s = scaleOf(frm);
+        const platform::TwipScale s = scaleOf(frm);
         const QRect r = placementOf(frm);
         reg.SaveSetting(HKEY_CURRENT_USER, key, QStringLiteral("Top"), twipsText(r.top(), s.y));
         reg.SaveSetting(HKEY_CURRENT_USER, key, QStringLiteral("Left"), twipsText(r.left(), s.x));

@@ -4,6 +4,7 @@
 #include "frmCalendar.h"
 #include "platform/Dates.h"
 #include "platform/Numbers.h"
+#include "platform/Twips.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -69,12 +70,6 @@ std::optional<double> numberOf(const QVariant& v)
     }
 }
 
-double twipsPerPixel(const QScreen* s, bool across)
-{
-    const double dpi = s ? (across ? s->logicalDotsPerInchX() : s->logicalDotsPerInchY()) : 96.0;
-    return 1440.0 / (dpi > 0 ? dpi : 96.0);
-}
-
 QPoint centredIn(const QRect& area, const QSize& size)
 {
     return QPoint(platform::roundToLong(area.left() + area.width() / 2.0 - size.width() / 2.0),
@@ -116,8 +111,9 @@ QVariant clsCalendar::ShowCalendar(const QVariant& vPosition, QWidget* frm, cons
         } else if (where == 3) {
             const auto x = numberOf(lX);
             const auto y = numberOf(lY);
-            dlg.move(x ? platform::roundToLong(*x / twipsPerPixel(screen, true)) : 0,
-                     y ? platform::roundToLong(*y / twipsPerPixel(screen, false)) : 0);
+            const platform::TwipScale scale = platform::twipsPerPixel(screen);
+            dlg.move(x ? platform::roundToLong(*x / scale.x) : 0,
+                     y ? platform::roundToLong(*y / scale.y) : 0);
         } else {
             dlg.move(centredIn(screenArea, size));
         }

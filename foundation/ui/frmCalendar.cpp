@@ -2,6 +2,7 @@
 
 #include "clsCalendar.h"
 #include "foundation/Global.h"
+#include "platform/Twips.h"
 
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -14,18 +15,12 @@
 namespace
 {
 
-// The window is designed in twips; it is laid out at the screen's logical DPI.
-double twipsPerPixel(bool across)
-{
-    const QScreen* s = QGuiApplication::primaryScreen();
-    const double dpi = s ? (across ? s->logicalDotsPerInchX() : s->logicalDotsPerInchY()) : 96.0;
-    return 1440.0 / (dpi > 0 ? dpi : 96.0);
-}
-
+// The window is designed in twips; it is laid out at the primary screen's logical DPI.
 QRect twips(int left, int top, int width, int height)
 {
-    const double tx = twipsPerPixel(true);
-    const double ty = twipsPerPixel(false);
+    const platform::TwipScale scale = platform::twipsPerPixel();
+    const double tx = scale.x;
+    const double ty = scale.y;
     return QRect(qRound(left / tx), qRound(top / ty), qRound(width / tx), qRound(height / ty));
 }
 

@@ -661,6 +661,8 @@ void tst_Location::missingOrMalformedFiles()
     if (!missing)
         QCOMPARE(env.read(file), content);
     QCOMPARE(env.read(kLocations), file == kLocations ? content : fixture(kLocations));
+    // The answers were queued for as many boxes as any case may show.
+    boxes.discardAnswers();
 }
 
 QTEST_GUILESS_MAIN(tst_Location)

@@ -3,6 +3,7 @@
 // dragged and zoomed, with the questions, files and settings that follow.
 
 #include "MainWindowFixture.h"
+#include "ModalWindow.h"
 
 #include "compass/ui/frmSetDirection.h"
 #include "foundation/ModuleState.h"
@@ -141,36 +142,6 @@ void drag(QWidget* viewport, const QPoint& from, const QPoint& to)
              Qt::LeftButton);
     send(viewport, QEvent::MouseButtonRelease, to, Qt::LeftButton, Qt::NoButton);
 }
-
-// Runs `step` on a modal window of type W once its entry procedure shows it.
-template <class W> class WhileShown
-{
-public:
-    explicit WhileShown(std::function<void(W&)> step) : m_step(std::move(step))
-    {
-        m_timer.setInterval(5);
-        QObject::connect(&m_timer, &QTimer::timeout, [this] {
-            auto* w = qobject_cast<W*>(QApplication::activeModalWidget());
-            if (!w || !w->isVisible())
-                return;
-            m_timer.stop();
-            ++m_runs;
-            m_step(*w);
-            if (w->isVisible()) {
-                QTest::qFail("the window was left open", __FILE__, __LINE__);
-                static_cast<QDialog*>(w)->done(0);
-            }
-        });
-        m_timer.start();
-    }
-    void again() { m_timer.start(); }
-    int runs() const { return m_runs; }
-
-private:
-    std::function<void(W&)> m_step;
-    QTimer m_timer;
-    int m_runs = 0;
-};
 
 } // namespace
 

@@ -2,6 +2,7 @@
 // bar, the menus, the status bar, and closing.
 
 #include "MainWindowFixture.h"
+#include "ModalWindow.h"
 
 #include "foundation/ModuleState.h"
 #include "foundation/RegistryKeys.h"
@@ -11,8 +12,10 @@
 #include <QAction>
 #include <QApplication>
 #include <QDeadlineTimer>
+#include <QLabel>
 #include <QMenu>
 #include <QStackedWidget>
+#include <QStatusBar>
 #include <QTest>
 #include <QTimer>
 #include <QToolBar>
@@ -334,21 +337,12 @@ private slots:
         f.start();
         QString opened;
         bool modal = false;
-        QTimer poll;
-        poll.setInterval(10);
-        QDeadlineTimer deadline(10000);
-        connect(&poll, &QTimer::timeout, this, [&] {
-            if (QWidget* m = QApplication::activeModalWidget()) {
-                poll.stop();
-                opened = m->objectName();
-                modal = m->isModal();
-                m->close();
-            } else if (deadline.hasExpired()) {
-                poll.stop();
-            }
-        });
-        poll.start();
-        f.trigger(entry);
+        RunWithModal([&] { f.trigger(entry); },
+                     [&](QWidget* m) {
+                         opened = m->objectName();
+                         modal = m->isModal();
+                         m->close();
+                     });
         QCOMPARE(opened, window);
         QVERIFY(modal);
         QVERIFY(!QApplication::activeModalWidget());
@@ -379,6 +373,36 @@ private slots:
         f.click(QStringLiteral("cmdDelProfile"));
         for (const QString& n : gated)
             QVERIFY2(f.enabled(n), qPrintable(n));
+    }
+
+    void hoveringAButtonKeepsThePanels()
+    {
+        MainWindowFixture f;
+        f.env().write(QStringLiteral("Profiles.xml"), profilesXml(twoProfiles()));
+        f.setSetting(QStringLiteral("LastProfile"), QStringLiteral("1"));
+        frmView* v = f.start();
+        QVERIFY(QTest::qWaitForWindowExposed(v));
+        auto* profilePanel = f.find<QLabel>(QStringLiteral("sbInfo_Profile"));
+        auto* locationPanel = f.find<QLabel>(QStringLiteral("sbInfo_Location"));
+        auto* help = f.find<QLabel>(QStringLiteral("sbInfo_Help"));
+        QVERIFY(profilePanel && locationPanel && help);
+        const QString profileText = profilePanel->text();
+        QVERIFY(!profileText.isEmpty());
+
+        auto* button = f.find<QWidget>(QStringLiteral("tlbNavigation_LOCATION_Button"));
+        QVERIFY(button);
+        QTest::mouseMove(button, button->rect().center());
+        QTRY_COMPARE(help->text(), QStringLiteral("Choose or edit locations"));
+        QVERIFY(profilePanel->isVisible());
+        QVERIFY(locationPanel->isVisible());
+        QVERIFY(help->isVisible());
+        QCOMPARE(profilePanel->text(), profileText);
+        QVERIFY(f.find<QStatusBar>(QStringLiteral("sbInfo"))->currentMessage().isEmpty());
+
+        // Leaving the button empties the Help panel again.
+        QTest::mouseMove(v->centralWidget(), QPoint(5, 5));
+        QTRY_VERIFY(help->text().isEmpty());
+        QVERIFY(profilePanel->isVisible());
     }
 };
 

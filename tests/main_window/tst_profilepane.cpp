@@ -2,6 +2,7 @@
 // deleting and cancelling profiles, with the questions, messages, files and settings that follow.
 
 #include "MainWindowFixture.h"
+#include "ModalWindow.h"
 
 #include "foundation/ModuleState.h"
 #include "foundation/ui/frmCalendar.h"
@@ -46,27 +47,6 @@ QList<ProfileRow> threeProfiles()
         {1, QStringLiteral("Alice"), QStringLiteral("3/15/1984"), 1984, QStringLiteral("F"), 8},
         {2, QStringLiteral("Bob"), QStringLiteral("5/10/1970"), 1970, QStringLiteral("M"), 3},
         {3, QStringLiteral("Carol"), QStringLiteral("1/20/1985"), 1984, QStringLiteral("F"), 8}};
-}
-
-// Runs `act` once the modal window opened by `open` is up, then lets `open` return.
-bool withModal(const std::function<void()>& open, const std::function<void(QWidget*)>& act)
-{
-    bool seen = false;
-    QTimer poll;
-    QDeadlineTimer deadline(5000);
-    poll.setInterval(10);
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        if (QWidget* m = QApplication::activeModalWidget()) {
-            poll.stop();
-            seen = true;
-            act(m);
-        } else if (deadline.hasExpired()) {
-            poll.stop();
-        }
-    });
-    poll.start();
-    open();
-    return seen;
 }
 
 } // namespace
@@ -630,18 +610,19 @@ private slots:
 
         QPoint at;
         QString caption;
-        const bool opened = withModal([&] { f.click(QStringLiteral("cmdDate")); },
-                                      [&](QWidget* m) {
-                                          at = m->frameGeometry().topLeft();
-                                          caption = m->windowTitle();
-                                          if (auto* day = m->findChild<QLabel*>(button)) {
-                                              // A day is picked by clicking it; OK closes.
-                                              QTest::mouseClick(day, Qt::LeftButton);
-                                              m->findChild<QPushButton*>(u"cmdOK"_s)->click();
-                                          } else {
-                                              m->findChild<QPushButton*>(button)->click();
-                                          }
-                                      });
+        const bool opened = RunWithModal([&] { f.click(QStringLiteral("cmdDate")); },
+                                         [&](QWidget* m) {
+                                             at = m->frameGeometry().topLeft();
+                                             caption = m->windowTitle();
+                                             if (auto* day = m->findChild<QLabel*>(button)) {
+                                                 // A day is picked by clicking it; OK closes.
+                                                 QTest::mouseClick(day, Qt::LeftButton);
+                                                 m->findChild<QPushButton*>(u"cmdOK"_s)->click();
+                                             } else {
+                                                 m->findChild<QPushButton*>(button)->click();
+                                             }
+                                         })
+                                .seen;
         QVERIFY(opened);
         QCOMPARE(caption, QStringLiteral("Calendar"));
         QCOMPARE(f.text(QStringLiteral("txtBirthDate")), result);

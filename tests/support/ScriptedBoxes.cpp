@@ -10,6 +10,12 @@ ScriptedBoxes::ScriptedBoxes() : m_previous(platform::boxHandler())
 ScriptedBoxes::~ScriptedBoxes()
 {
     platform::setBoxHandler(m_previous);
+    // A failure already reported says more than the answers it left behind.
+    if (m_answers.isEmpty() || !QTest::currentTestFunction() || QTest::currentTestFailed())
+        return;
+    const QByteArray what =
+        QByteArray::number(m_answers.size()) + " queued box answer(s) never used";
+    QTest::qFail(what.constData(), __FILE__, __LINE__);
 }
 
 void ScriptedBoxes::answer(int result)

@@ -1,7 +1,8 @@
 #pragma once
 // A box handler for tests: records every message box, input box and print dialog shown, and
 // answers from a queue. A box with no queued answer fails the running test (it never blocks) and
-// is answered with OK / No / "" / not confirmed.
+// is answered with OK / No / "" / not confirmed; answers still queued when the handler goes (a
+// box the test expected never came) fail the running test too.
 
 #include "platform/MessageBoxes.h"
 
@@ -19,7 +20,8 @@ struct ShownBox {
 class ScriptedBoxes final : public platform::BoxHandler
 {
 public:
-    // Installs itself as the handler; the destructor restores the previous one.
+    // Installs itself as the handler; the destructor restores the previous one and fails the
+    // running test when queued answers were not used.
     ScriptedBoxes();
     ~ScriptedBoxes() override;
 
@@ -36,6 +38,8 @@ public:
     void clear() { m_shown.clear(); }
     // True when every queued answer was used.
     bool allAnswered() const { return m_answers.isEmpty(); }
+    // Drops the answers not used so far (for a step that may or may not ask).
+    void discardAnswers() { m_answers.clear(); }
 
     int messageBox(const QString& text, int style, const QString& title) override;
     QString inputBox(const QString& prompt, const QString& title,

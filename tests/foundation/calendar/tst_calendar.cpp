@@ -1,3 +1,4 @@
+#include "ModalWindow.h"
 #include "ScriptedBoxes.h"
 #include "TestEnvironment.h"
 #include "foundation/ui/clsCalendar.h"
@@ -18,48 +19,29 @@ namespace
 
 using Action = std::function<void(frmCalendar&)>;
 
-// Runs `action` on the date picker as soon as it is the active modal window. An action that
-// leaves the window open is recorded in `leftOpen` and the window is closed, so a failed step
-// never blocks the run.
-struct CalendarScript {
-    bool ran = false;
-    bool leftOpen = false;
-
-    void onceShown(Action action)
-    {
-        auto* timer = new QTimer(qApp);
-        timer->setInterval(5);
-        auto tries = std::make_shared<int>(0);
-        QObject::connect(timer, &QTimer::timeout, timer, [this, timer, tries, action] {
-            auto* dlg = qobject_cast<frmCalendar*>(QApplication::activeModalWidget());
-            if (!dlg && ++*tries < 2000)
-                return;
-            timer->stop();
-            timer->deleteLater();
-            if (!dlg)
-                return;
-            ran = true;
+// Runs `action` on the date picker opened by `show`; a failed step never blocks the run.
+ModalRun onPicker(const std::function<void()>& show, const Action& action)
+{
+    return RunWithModal(show, [&](QWidget* m) {
+        if (auto* dlg = qobject_cast<frmCalendar*>(m))
             action(*dlg);
-            if (dlg->isVisible()) {
-                leftOpen = true;
-                dlg->done(0);
-            }
-        });
-        timer->start();
-    }
-};
+    });
+}
 
 QVariant showAndRun(const QVariant& start, Action action)
 {
-    CalendarScript script;
-    script.onceShown(std::move(action));
-    clsCalendar cal;
-    const QVariant result = cal.ShowCalendar(3, nullptr, 0, 0, start);
-    if (!script.ran)
+    QVariant result;
+    const ModalRun run = onPicker(
+        [&] {
+            clsCalendar cal;
+            result = cal.ShowCalendar(3, nullptr, 0, 0, start);
+        },
+        action);
+    if (!run.seen)
         qWarning("the date picker was never shown");
-    if (script.leftOpen)
+    if (run.leftOpen)
         qWarning("the script left the date picker open");
-    return (script.ran && !script.leftOpen) ? result : QVariant(QStringLiteral("<script failed>"));
+    return (run.seen && !run.leftOpen) ? result : QVariant(QStringLiteral("<script failed>"));
 }
 
 void click(QWidget* w)
@@ -379,17 +361,19 @@ void tst_Calendar::placement()
     QFETCH(QString, expected);
     QWidget owner;
     owner.setGeometry(40, 30, 500, 400);
-    CalendarScript script;
     QPoint at;
     QSize size;
-    script.onceShown([&](frmCalendar& dlg) {
-        at = dlg.pos();
-        size = dlg.size();
-        click(dlg.cmdOK);
-    });
-    clsCalendar cal;
-    cal.ShowCalendar(position, withWindow ? &owner : nullptr, x, y, QDate(2020, 1, 1));
-    QVERIFY(script.ran);
+    const ModalRun run = onPicker(
+        [&] {
+            clsCalendar cal;
+            cal.ShowCalendar(position, withWindow ? &owner : nullptr, x, y, QDate(2020, 1, 1));
+        },
+        [&](frmCalendar& dlg) {
+            at = dlg.pos();
+            size = dlg.size();
+            click(dlg.cmdOK);
+        });
+    QVERIFY(run.seen);
     QPoint want;
     if (expected == QLatin1String("screen")) {
         const QRect s = QGuiApplication::primaryScreen()->geometry();

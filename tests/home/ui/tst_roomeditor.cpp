@@ -417,7 +417,6 @@ void TestRoomEditor::noFloorSelected()
     QCOMPARE(home.env.read(QStringLiteral("Rooms.xml")), before);
 
     home.boxes.answer(vbOK);
-    home.boxes.answer(vbNo);
     WhileShown<frmRoom> add([&](frmRoom& w) {
         QCOMPARE(w.cboFloors->currentIndex(), -1);
         w.txtDescription->setText(QStringLiteral("Loft"));
