@@ -588,7 +588,8 @@ void LocationPane::saveLocation()
         cLocation& h = home();
         if (m_editMode == Insert) {
             const double floors = CDbl(txtNumFloors->text());
-            if (floors >= MaxFloors + 0.5) {
+            // The count rounds halves to even, so 100.5 is still 100 floors.
+            if (floors > MaxFloors + 0.5) {
                 platform::MsgBox(QStringLiteral("A location can have no more than 100 floors."),
                                  platform::vbOKOnly + platform::vbInformation,
                                  QStringLiteral("Save Location"));

@@ -344,7 +344,7 @@ void TestLocationPane::tooManyFloorsRefused_data()
     QTest::newRow("101") << "101";
     QTest::newRow("100000") << "100000";
     QTest::newRow("1e10") << "1e10";
-    QTest::newRow("100.5") << "100.5";
+    QTest::newRow("100.51") << "100.51";
 }
 
 void TestLocationPane::tooManyFloorsRefused()
@@ -366,7 +366,8 @@ void TestLocationPane::tooManyFloorsRefused()
     QCOMPARE(f.text(QStringLiteral("cmdNewLocation")), QStringLiteral("Cancel"));
     QCOMPARE(f.text(QStringLiteral("txtLocation")), QStringLiteral("Tower"));
 
-    f.type(QStringLiteral("txtNumFloors"), QStringLiteral("100"));
+    // 100.5 rounds (halves to even) to 100 floors, within the bound.
+    f.type(QStringLiteral("txtNumFloors"), QStringLiteral("100.5"));
     f.click(QStringLiteral("cmdSaveLocation"));
     QCOMPARE(rows(f, "Floors.xml", {"FLOORID"}).size(), 100);
 }
