@@ -10,6 +10,7 @@
 #include "foundation/RegistryKeys.h"
 #include "foundation/clsRegistry.h"
 #include "home/cLocation.h"
+#include "platform/Dates.h"
 #include "platform/MessageBoxes.h"
 #include "platform/Paths.h"
 #include "profile/cProfile.h"
@@ -54,7 +55,7 @@ bool writeProfiles(int count, QString& last)
         const QDate birth = QDate(1940, 1, 1).addDays(i * 37 % 25000);
         QString error;
         profile.PROFILENAME = QStringLiteral("Person %1").arg(i);
-        if (!profile.CalculateKUA(error, birth.toString(QStringLiteral("M/d/yyyy")),
+        if (!profile.CalculateKUA(error, platform::shortDate(birth),
                                   i % 2 ? QStringLiteral("M") : QStringLiteral("F")) ||
             !profile.InsertProfile()) {
             std::fprintf(stderr, "profile %d not stored: %s\n", i, qPrintable(error));
