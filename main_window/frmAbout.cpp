@@ -115,10 +115,7 @@ void frmAbout::cmdOK_Click()
 
 void frmAbout::done(int result)
 {
-    if (!m_unloaded) {
-        m_unloaded = true;
-        IgnoreErrors([&] { SaveFormSettings(*this); });
-    }
+    m_placement.closing(*this);
     QDialog::done(result);
 }
 

@@ -3,6 +3,7 @@
 // OK. Open it through ShowAbout, which loads it afresh, shows it modally and discards it; its
 // placement is kept like every window's.
 
+#include "foundation/ui/FormSettings.h"
 #include <QDialog>
 
 class QLabel;
@@ -46,5 +47,5 @@ protected:
 
 private:
     void Form_Load();
-    bool m_unloaded = false;
+    PlacementOnClose m_placement;
 };

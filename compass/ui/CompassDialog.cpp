@@ -177,15 +177,12 @@ void CompassDialog::cmdPrint_Click()
 
 void CompassDialog::done(int result)
 {
-    if (!m_unloaded) {
-        m_unloaded = true;
-        IgnoreErrors([&] { SaveFormSettings(*this); });
-    }
+    m_placement.closing(*this);
     QDialog::done(result);
 }
 
 void CompassDialog::showEvent(QShowEvent* event)
 {
-    m_unloaded = false;
+    m_placement.shown();
     QDialog::showEvent(event);
 }

@@ -9,6 +9,7 @@
 // Closing the dialog by any means stores its placement once.
 
 #include "compass/FloorPlanCompass.h"
+#include "foundation/ui/FormSettings.h"
 
 #include <QDialog>
 
@@ -74,5 +75,5 @@ private:
 
     QBoxLayout* m_detail = nullptr;
     QBoxLayout* m_buttons = nullptr;
-    bool m_unloaded = false;
+    PlacementOnClose m_placement;
 };

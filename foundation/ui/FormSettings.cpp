@@ -167,3 +167,11 @@ void SaveFormSettings(QWidget& frm)
         reg.SaveSetting(HKEY_CURRENT_USER, key, QStringLiteral("Width"), twipsText(r.width(), s.x));
     });
 }
+
+void PlacementOnClose::closing(QWidget& frm)
+{
+    if (m_saved)
+        return;
+    m_saved = true;
+    IgnoreErrors([&] { SaveFormSettings(frm); });
+}

@@ -25,3 +25,16 @@ void FitOnScreen(QWidget& frm);
 // Writes the window's state and its position and size, whatever the state (for a maximized or
 // minimized window, the placement it returns to when restored).
 void SaveFormSettings(QWidget& frm);
+
+// A dialog's placement written once per showing when it closes: done() may run twice for one
+// closing (a button, then the close box), and only the first writes. Errors are ignored, as a
+// window must close whatever the settings store says.
+class PlacementOnClose
+{
+public:
+    void shown() { m_saved = false; }
+    void closing(QWidget& frm);
+
+private:
+    bool m_saved = false;
+};

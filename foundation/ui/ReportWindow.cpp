@@ -384,16 +384,13 @@ void ReportWindow::mnuFileClose_Click()
 
 void ReportWindow::done(int result)
 {
-    if (!m_unloaded) {
-        m_unloaded = true;
-        IgnoreErrors([&] { SaveFormSettings(*this); });
-    }
+    m_placement.closing(*this);
     QDialog::done(result);
 }
 
 void ReportWindow::showEvent(QShowEvent* event)
 {
-    m_unloaded = false;
+    m_placement.shown();
     RefreshOutputControls();
     QDialog::showEvent(event);
 }

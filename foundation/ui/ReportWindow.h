@@ -21,6 +21,7 @@
 // notice. With OutputSteps::AsShown the export happens inside Rebuild.
 
 #include "foundation/Global.h"
+#include "foundation/ui/FormSettings.h"
 
 #include <QDialog>
 #include <QString>
@@ -149,5 +150,5 @@ private:
     Options m_options;
     QWidget* m_topArea = nullptr;
     bool m_printing = false;
-    bool m_unloaded = false;
+    PlacementOnClose m_placement;
 };
