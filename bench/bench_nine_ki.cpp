@@ -2,6 +2,7 @@
 // window loaded, the advice of 15 June 2026 (or the five-year search for North-East) worked out,
 // both panes drawn and the window shown once.
 
+#include "BenchTiming.h"
 #include "foundation/ModuleState.h"
 #include "nine_ki/ui/frmNineKi.h"
 #include "platform/Dates.h"
@@ -24,18 +25,6 @@
 
 namespace
 {
-
-double bestOf(int runs, const std::function<void()>& work)
-{
-    double best = 1e300;
-    for (int i = 0; i < runs; ++i) {
-        QElapsedTimer t;
-        t.start();
-        work();
-        best = std::min(best, double(t.nsecsElapsed()) / 1e6);
-    }
-    return best;
-}
 
 void openAndAdvise(const QString& mode, int tab)
 {

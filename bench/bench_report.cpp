@@ -1,6 +1,7 @@
 // Times of the report surface on a document of 50 pages of paragraphs: laying it out, painting
 // every page into a screen-sized image, writing its HTML and printing it to PDF.
 
+#include "BenchTiming.h"
 #include "foundation/modRooms.h"
 #include "platform/report/HtmlExport.h"
 #include "platform/report/VSPrinter.h"
@@ -37,19 +38,6 @@ void writeDocument(VSPrinter& vp, int pages)
         ++n;
     }
     vp.EndDoc();
-}
-
-// The best of `runs` timings, in milliseconds.
-double bestOf(int runs, const std::function<void()>& work)
-{
-    double best = 1e300;
-    for (int i = 0; i < runs; ++i) {
-        QElapsedTimer t;
-        t.start();
-        work();
-        best = std::min(best, double(t.nsecsElapsed()) / 1e6);
-    }
-    return best;
 }
 
 } // namespace

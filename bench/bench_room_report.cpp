@@ -3,6 +3,7 @@
 // page at 100 per cent, and the HTML export (building the text alone, and the report laid out
 // again into an export file).
 
+#include "BenchTiming.h"
 #include "foundation/ModuleState.h"
 #include "home/cLocation.h"
 #include "platform/Paths.h"
@@ -63,18 +64,6 @@ QByteArray roomsFile()
                           "HASENTRANCE", "HASEXPOSEDBEAMS", "HASLOWCEILING"})
         out += QByteArray("<s:AttributeType name=\"") + c + "\"/>\n";
     return out + "</s:ElementType>\n</s:Schema>\n<rs:data>\n" + rows + "</rs:data>\n</xml>\n";
-}
-
-double bestOf(int runs, const std::function<void()>& work)
-{
-    double best = 1e300;
-    for (int i = 0; i < runs; ++i) {
-        QElapsedTimer t;
-        t.start();
-        work();
-        best = std::min(best, double(t.nsecsElapsed()) / 1e6);
-    }
-    return best;
 }
 
 } // namespace
