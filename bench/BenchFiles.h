@@ -26,3 +26,12 @@ inline void write(const QString& path, const QByteArray& bytes)
     if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(bytes) != bytes.size())
         std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
 }
+
+// Rooms.xml with every column the room record reads, around the given rows.
+inline QByteArray roomsRecordFile(const QByteArray& rows)
+{
+    return recordFile({"ROOMID", "LOCATIONID", "FLOORID", "ROOMTYPEID", "FLOORTYPEID",
+                       "DESCRIPTION", "TOP", "LEFT", "LENGTH", "WIDTH", "RELATIVEDIRECTION",
+                       "HASENTRANCE", "HASEXPOSEDBEAMS", "HASLOWCEILING"},
+                      rows);
+}

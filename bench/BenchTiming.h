@@ -1,7 +1,12 @@
 #pragma once
-// Timing for the benchmarks: the best of several runs of one piece of work.
+// Timing for the benchmarks: the best of several runs of one piece of work, and of painting
+// every page of a report document as a screen shows it.
+
+#include "platform/report/VSPrinter.h"
 
 #include <QElapsedTimer>
+#include <QImage>
+#include <QPainter>
 #include <algorithm>
 #include <functional>
 
@@ -16,4 +21,19 @@ inline double bestOf(int runs, const std::function<void()>& work)
         best = std::min(best, double(t.nsecsElapsed()) / 1e6);
     }
     return best;
+}
+
+// The best of `runs` paintings of every page of the document at 100 per cent (a page of
+// 816 x 1056 pixels, as on a 96-dpi screen), in milliseconds.
+inline double paintEveryPage(int runs, VSPrinter& vp)
+{
+    QImage screen(816, 1056, QImage::Format_RGB32);
+    const int pages = vp.PageCount();
+    return bestOf(runs, [&] {
+        for (int page = 1; page <= pages; ++page) {
+            screen.fill(Qt::white);
+            QPainter painter(&screen);
+            vp.paintPage(painter, page, QRectF(screen.rect()));
+        }
+    });
 }

@@ -43,11 +43,7 @@ void writeHome(const QString& folder)
                      "HASEXPOSEDBEAMS=\"False\" HASLOWCEILING=\"False\"/>\n";
         }
     }
-    write(folder + QStringLiteral("/Rooms.xml"),
-          recordFile({"ROOMID", "LOCATIONID", "FLOORID", "ROOMTYPEID", "FLOORTYPEID", "DESCRIPTION",
-                      "TOP", "LEFT", "LENGTH", "WIDTH", "RELATIVEDIRECTION", "HASENTRANCE",
-                      "HASEXPOSEDBEAMS", "HASLOWCEILING"},
-                     rooms));
+    write(folder + QStringLiteral("/Rooms.xml"), roomsRecordFile(rooms));
     write(folder + QStringLiteral("/Floors.xml"),
           recordFile({"FLOORID", "LOCATIONID", "DESCRIPTION"}, "<z:row FLOORID=\"1\" "
                                                                "LOCATIONID=\"1\" "

@@ -74,11 +74,7 @@ void writeHome(const QString& folder, int planSize, const std::vector<Room>& roo
                 "\" RELATIVEDIRECTION=\"0\" HASENTRANCE=\"False\" HASEXPOSEDBEAMS=\"False\" "
                 "HASLOWCEILING=\"False\"/>\n";
     }
-    write(folder + QStringLiteral("/Rooms.xml"),
-          recordFile({"ROOMID", "LOCATIONID", "FLOORID", "ROOMTYPEID", "FLOORTYPEID", "DESCRIPTION",
-                      "TOP", "LEFT", "LENGTH", "WIDTH", "RELATIVEDIRECTION", "HASENTRANCE",
-                      "HASEXPOSEDBEAMS", "HASLOWCEILING"},
-                     rows));
+    write(folder + QStringLiteral("/Rooms.xml"), roomsRecordFile(rows));
 }
 
 // Starts the program on that folder and shows the location pane.

@@ -61,11 +61,7 @@ void writeHome(const QString& folder, char mark, int floorCount = kFloors,
         "<z:row LOCATIONID=\"1\" DESCRIPTION=\"Big House\" PLANLENGTH=\"600\" PLANWIDTH=\"700\" "
         "NORTHOFFSET=\"12.5\" LABLEX=\"10\" LABLEY=\"20\"/>\n"
         "<z:row LOCATIONID=\"2\" DESCRIPTION=\"Cabin\"/>\n";
-    write(folder + QStringLiteral("/Rooms.xml"),
-          recordFile({"ROOMID", "LOCATIONID", "FLOORID", "ROOMTYPEID", "FLOORTYPEID", "DESCRIPTION",
-                      "TOP", "LEFT", "LENGTH", "WIDTH", "RELATIVEDIRECTION", "HASENTRANCE",
-                      "HASEXPOSEDBEAMS", "HASLOWCEILING"},
-                     rooms));
+    write(folder + QStringLiteral("/Rooms.xml"), roomsRecordFile(rooms));
     write(folder + QStringLiteral("/Floors.xml"),
           recordFile({"FLOORID", "LOCATIONID", "DESCRIPTION"}, floors));
     write(folder + QStringLiteral("/Locations.xml"),

@@ -52,14 +52,7 @@ int main(int argc, char** argv)
     const double layout = bestOf(kRuns, [&] { writeDocument(vp, kPages); });
     const int pages = vp.PageCount();
 
-    QImage screen(816, 1056, QImage::Format_RGB32); // a page at 100 per cent on a 96-dpi screen
-    const double paint = bestOf(kRuns, [&] {
-        for (int p = 1; p <= pages; ++p) {
-            screen.fill(Qt::white);
-            QPainter painter(&screen);
-            vp.paintPage(painter, p, QRectF(screen.rect()));
-        }
-    });
+    const double paint = paintEveryPage(kRuns, vp);
 
     QString html;
     const double buildHtml = bestOf(kRuns, [&] { html = report::documentHtml(vp.document()); });

@@ -3,6 +3,7 @@
 // page at 100 per cent, and the HTML export (building the text alone, and the report laid out
 // again into an export file).
 
+#include "BenchFiles.h"
 #include "BenchTiming.h"
 #include "foundation/ModuleState.h"
 #include "home/cLocation.h"
@@ -55,15 +56,7 @@ QByteArray roomsFile()
                 QByteArray::number(id % 9 + 1) + "\" HASENTRANCE=\"" + flag(id % 5 == 0) +
                 "\" HASEXPOSEDBEAMS=\"" + flag(id % 2 == 0) + "\" HASLOWCEILING=\"" +
                 flag(id % 3 == 0) + "\"/>\n";
-    QByteArray out = "<xml xmlns:s=\"uuid:BDC6E3F0-6DA3-11d1-A2A3-00AA00C14882\" "
-                     "xmlns:dt=\"uuid:C2F41010-65B3-11d1-A29F-00AA00C14882\" "
-                     "xmlns:rs=\"urn:schemas-microsoft-com:rowset\" xmlns:z=\"#RowsetSchema\">\n"
-                     "<s:Schema id=\"RowsetSchema\">\n<s:ElementType name=\"row\">\n";
-    for (const char* c : {"ROOMID", "LOCATIONID", "FLOORID", "ROOMTYPEID", "FLOORTYPEID",
-                          "DESCRIPTION", "TOP", "LEFT", "LENGTH", "WIDTH", "RELATIVEDIRECTION",
-                          "HASENTRANCE", "HASEXPOSEDBEAMS", "HASLOWCEILING"})
-        out += QByteArray("<s:AttributeType name=\"") + c + "\"/>\n";
-    return out + "</s:ElementType>\n</s:Schema>\n<rs:data>\n" + rows + "</rs:data>\n</xml>\n";
+    return roomsRecordFile(rows);
 }
 
 } // namespace
@@ -108,14 +101,7 @@ int main(int argc, char** argv)
     const double layout = bestOf(kRuns, [&] { home.AnalyzeRooms(vp); });
     const int pages = vp.PageCount();
 
-    QImage screen(816, 1056, QImage::Format_RGB32); // a page at 100 per cent on a 96-dpi screen
-    const double paint = bestOf(kRuns, [&] {
-        for (int page = 1; page <= pages; ++page) {
-            screen.fill(Qt::white);
-            QPainter painter(&screen);
-            vp.paintPage(painter, page, QRectF(screen.rect()));
-        }
-    });
+    const double paint = paintEveryPage(kRuns, vp);
 
     QString html;
     const double buildHtml = bestOf(kRuns, [&] { html = report::documentHtml(vp.document()); });
