@@ -2,6 +2,7 @@
 
 #include "foundation/Global.h"
 #include "foundation/ModuleState.h"
+#include "foundation/ui/CaptionBand.h"
 #include "foundation/ui/FormSettings.h"
 #include "home/cLocation.h"
 #include "platform/Numbers.h"
@@ -23,16 +24,7 @@ CompassDialog::CompassDialog(const QString& name, FloorPlanCompass::Style style,
     auto* vsMain = new QVBoxLayout(this);
     vsMain->setObjectName(QStringLiteral("vsMain"));
 
-    vsTop = new QLabel(this);
-    vsTop->setObjectName(QStringLiteral("vsTop"));
-    vsTop->setTextFormat(Qt::PlainText);
-    vsTop->setFrameShape(QFrame::StyledPanel);
-    vsTop->setAlignment(Qt::AlignCenter);
-    QFont captionFont = vsTop->font();
-    captionFont.setBold(true);
-    captionFont.setPointSizeF(captionFont.pointSizeF() * 1.3);
-    vsTop->setFont(captionFont);
-    vsTop->setMargin(4);
+    vsTop = CaptionBand(this);
     vsMain->addWidget(vsTop);
 
     auto* vsDetail = new QWidget(this);

@@ -1,5 +1,6 @@
 #include "ReportWindow.h"
 
+#include "CaptionBand.h"
 #include "FormSettings.h"
 #include "ReportOutput.h"
 #include "foundation/modRooms.h"
@@ -68,15 +69,7 @@ void ReportWindow::buildWindow(const Options& options)
     top->setContentsMargins(0, 0, 0, 0);
     vsMain->addWidget(m_topArea);
 
-    vsTop = label(QStringLiteral("vsTop"), QString(), this);
-    vsTop->setTextFormat(Qt::PlainText);
-    vsTop->setFrameShape(QFrame::StyledPanel);
-    vsTop->setAlignment(Qt::AlignCenter);
-    QFont captionFont = vsTop->font();
-    captionFont.setBold(true);
-    captionFont.setPointSizeF(captionFont.pointSizeF() * 1.3);
-    vsTop->setFont(captionFont);
-    vsTop->setMargin(4);
+    vsTop = CaptionBand(this);
     vsMain->addWidget(vsTop);
 
     auto* vsDetail = new QSplitter(Qt::Horizontal, this);

@@ -5,6 +5,7 @@
 #include "foundation/ModuleState.h"
 #include "foundation/modRooms.h"
 #include "foundation/ui/BusyPointer.h"
+#include "foundation/ui/CaptionBand.h"
 #include "foundation/ui/FormSettings.h"
 #include "foundation/ui/ReportOutput.h"
 #include "foundation/ui/RowLists.h"
@@ -149,14 +150,7 @@ void frmRoom::buildWindow()
     mnuFileClose->setObjectName(QStringLiteral("mnuFileClose"));
     vsMain->setMenuBar(menuBar);
 
-    vsTop = label("vsTop", QString(), this);
-    vsTop->setFrameShape(QFrame::StyledPanel);
-    vsTop->setAlignment(Qt::AlignCenter);
-    QFont captionFont = vsTop->font();
-    captionFont.setBold(true);
-    captionFont.setPointSizeF(captionFont.pointSizeF() * 1.3);
-    vsTop->setFont(captionFont);
-    vsTop->setMargin(4);
+    vsTop = CaptionBand(this);
     vsTop->setMinimumHeight(vsTop->fontMetrics().height() + 12);
     vsMain->addWidget(vsTop);
 

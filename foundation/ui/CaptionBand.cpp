@@ -1,0 +1,20 @@
+#include "CaptionBand.h"
+
+#include <QFont>
+#include <QFrame>
+#include <QLabel>
+
+QLabel* CaptionBand(QWidget* parent)
+{
+    auto* band = new QLabel(parent);
+    band->setObjectName(QStringLiteral("vsTop"));
+    band->setTextFormat(Qt::PlainText);
+    band->setFrameShape(QFrame::StyledPanel);
+    band->setAlignment(Qt::AlignCenter);
+    QFont font = band->font();
+    font.setBold(true);
+    font.setPointSizeF(font.pointSizeF() * 1.3);
+    band->setFont(font);
+    band->setMargin(4);
+    return band;
+}

@@ -1,0 +1,9 @@
+#pragma once
+// The caption band at the top of the report windows, the room editor and the compass dialogs.
+
+class QLabel;
+class QWidget;
+
+// A label named "vsTop" that shows its text as plain text (an "&" stays an "&"), centred and bold
+// at 1.3 times the window's font, in a styled frame with a small margin.
+QLabel* CaptionBand(QWidget* parent);
