@@ -1,0 +1,123 @@
+// A room added through the real room editor, opened from the location pane's Add Room, shows in
+// the pane's list and on its plan as soon as the editor closes, whichever floor is picked and
+// however the editor is left (Finish then Close, or Close and Yes to the save question).
+
+#include "MainWindowFixture.h"
+#include "ModalWindow.h"
+
+#include "home/ui/frmRoom.h"
+#include "platform/ItemDataControls.h"
+
+#include <QFile>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+
+using platform::vbYes;
+using namespace Qt::StringLiterals;
+
+namespace
+{
+
+QByteArray shippedWith(const char* file, const QString& rows)
+{
+    QFile f(QStringLiteral(FS_SOURCE_DATA_DIR "/") + QString::fromLatin1(file));
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    QString text = QString::fromUtf8(f.readAll());
+    text.replace(u"<rs:data>\n"_s, u"<rs:data>\n"_s + rows);
+    return text.toUtf8();
+}
+
+QString roomRow(int id, int floor, const char* name)
+{
+    return QStringLiteral("  <z:row ROOMID=\"%1\" LOCATIONID=\"1\" FLOORID=\"%2\" ROOMTYPEID=\"2\" "
+                          "FLOORTYPEID=\"1\" DESCRIPTION=\"%3\" TOP=\"0\" LEFT=\"0\" LENGTH=\"96\" "
+                          "WIDTH=\"96\" RELATIVEDIRECTION=\"0\" HASENTRANCE=\"False\" "
+                          "HASEXPOSEDBEAMS=\"False\" HASLOWCEILING=\"False\"/>\n")
+        .arg(id)
+        .arg(floor)
+        .arg(QString::fromLatin1(name));
+}
+
+void writeHome(MainWindowFixture& f)
+{
+    f.env().write(u"Locations.xml"_s,
+                  shippedWith("Locations.xml",
+                              u"  <z:row LOCATIONID=\"1\" DESCRIPTION=\"Maple House\" "
+                              "PLANLENGTH=\"600\" PLANWIDTH=\"600\" NORTHOFFSET=\"0\" "
+                              "LABLEX=\"0\" LABLEY=\"0\"/>\n"_s));
+    f.env().write(u"Floors.xml"_s,
+                  shippedWith("Floors.xml",
+                              u"  <z:row FLOORID=\"1\" LOCATIONID=\"1\" DESCRIPTION=\"First "
+                              "Floor\"/>\n  <z:row FLOORID=\"2\" LOCATIONID=\"1\" "
+                              "DESCRIPTION=\"Second Floor\"/>\n"_s));
+    f.env().write(u"Rooms.xml"_s, shippedWith("Rooms.xml", roomRow(1, 1, "Kitchen") +
+                                                               roomRow(2, 2, "Bath")));
+}
+
+QStringList entries(MainWindowFixture& f)
+{
+    QStringList out;
+    auto* l = f.find<platform::ItemDataListBox>(u"lstRooms"_s);
+    for (int i = 0; l && i < l->count(); ++i)
+        out << l->item(i)->text();
+    return out;
+}
+
+} // namespace
+
+class TestNewRoomEditor : public QObject
+{
+    Q_OBJECT
+private slots:
+    void newRoomShowsAtOnce_data();
+    void newRoomShowsAtOnce();
+};
+
+void TestNewRoomEditor::newRoomShowsAtOnce_data()
+{
+    QTest::addColumn<int>("floor");
+    QTest::addColumn<bool>("closeAndYes");
+    QTest::addColumn<QStringList>("expected");
+    QTest::newRow("first floor, Finish, Close") << 0 << false << QStringList{u"Kitchen"_s, u"Pantry"_s};
+    QTest::newRow("second floor, Finish, Close") << 1 << false << QStringList{u"Bath"_s, u"Pantry"_s};
+    QTest::newRow("first floor, Close, Yes") << 0 << true << QStringList{u"Kitchen"_s, u"Pantry"_s};
+    QTest::newRow("second floor, Close, Yes") << 1 << true << QStringList{u"Bath"_s, u"Pantry"_s};
+}
+
+void TestNewRoomEditor::newRoomShowsAtOnce()
+{
+    QFETCH(int, floor);
+    QFETCH(bool, closeAndYes);
+    QFETCH(QStringList, expected);
+    MainWindowFixture f;
+    writeHome(f);
+    f.setSetting(u"LastLocation"_s, u"1"_s);
+    frmView* v = f.start();
+    v->show();
+    f.trigger(u"tlbNavigation_LOCATION"_s);
+    auto* floors = f.find<platform::ItemDataComboBox>(u"cboFloors"_s);
+    QVERIFY(floors);
+    floors->setListIndex(floor);
+    QCOMPARE(entries(f).size(), 1);
+
+    WhileShown<frmRoom> editor([&](frmRoom& w) {
+        QTest::keyClicks(w.txtDescription, u"Pantry"_s);
+        if (closeAndYes) {
+            f.boxes().answer(vbYes);
+        } else {
+            QTest::mouseClick(w.cmdOK, Qt::LeftButton);
+        }
+        QTest::mouseClick(w.cmdCancel, Qt::LeftButton);
+    });
+    f.click(u"cmdRoom"_s);
+    QCOMPARE(editor.runs(), 1);
+    QCOMPARE(entries(f), expected);
+    auto* list = f.find<platform::ItemDataListBox>(u"lstRooms"_s);
+    QCOMPARE(list->currentRow(), expected.size() - 1);
+}
+
+QTEST_MAIN(TestNewRoomEditor)
+#include "tst_newroomeditor.moc"
