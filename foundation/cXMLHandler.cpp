@@ -418,14 +418,18 @@ void cXMLHandler::rememberVersion(const QString& path)
 
 bool cXMLHandler::IsCurrent() const
 {
-    if (!m_loaded || m_saveFailed)
-        return false;
+    return m_loaded && !m_saveFailed && !olderThanFile();
+}
+
+// Another copy or program has written the file since this copy loaded or saved it.
+bool cXMLHandler::olderThanFile() const
+{
     const FileStamp now = stampOf(m_stampPath);
     // Where no file stands any more there is nothing newer to lose; reloading would only empty
     // the copy, and its save tells what is wrong.
     if (!now.exists || !QFileInfo(m_stampPath).isFile())
-        return true;
-    return savesOf(m_stampPath) == m_generation && now == m_stamp;
+        return false;
+    return savesOf(m_stampPath) != m_generation || !(now == m_stamp);
 }
 
 bool cXMLHandler::Reload()
@@ -585,7 +589,7 @@ QByteArray cXMLHandler::prepareSave(const std::optional<QString>& vFilename)
                           m_lastError.text() + QStringLiteral(" The file was not written over."));
         throw VbError(platform::ErrPathFileAccess);
     }
-    if (QFileInfo(ExternalFileName).absoluteFilePath() == m_stampPath && !IsCurrent())
+    if (QFileInfo(ExternalFileName).absoluteFilePath() == m_stampPath && olderThanFile())
         throw VbError(platform::ErrPathFileAccess,
                       QStringLiteral("The file was changed by another window or program after "
                                      "this copy was read. This copy was not saved."));

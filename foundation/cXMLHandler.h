@@ -247,6 +247,7 @@ private:
     bool selectAll(const QByteArray& pattern, pugi::xpath_variable_set* vars);
     pugi::xml_node selectedRow(bool vResult) const { return vResult ? ResultNode : CurrentNode; }
     void requireRows() const;
+    bool olderThanFile() const;
     bool loadFile(const QString& path);
     void failLoad(FileError error, int number);
     bool loadEmptyForm(const QString& path);
