@@ -1,6 +1,8 @@
-// A room added through the real room editor, opened from the location pane's Add Room, shows in
-// the pane's list and on its plan as soon as the editor closes, whichever floor is picked and
-// however the editor is left (Finish then Close, or Close and Yes to the save question).
+// The location pane's copy of Rooms.xml against the file: a room added through the real room
+// editor, opened from the pane's Add Room, shows in the list as soon as the editor closes,
+// whichever floor is picked and however the editor is left (Finish then Close, or Close and Yes
+// to the save question); a room whose removal could not be saved stays listed, as it stays in
+// the file.
 
 #include "MainWindowFixture.h"
 #include "ModalWindow.h"
@@ -13,6 +15,8 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
+#include <csignal>
+#include <sys/resource.h>
 
 using platform::vbYes;
 using namespace Qt::StringLiterals;
@@ -74,6 +78,7 @@ class TestNewRoomEditor : public QObject
 private slots:
     void newRoomShowsAtOnce_data();
     void newRoomShowsAtOnce();
+    void unsavedRemovalKeepsTheRoom();
 };
 
 void TestNewRoomEditor::newRoomShowsAtOnce_data()
@@ -117,6 +122,39 @@ void TestNewRoomEditor::newRoomShowsAtOnce()
     QCOMPARE(entries(f), expected);
     auto* list = f.find<platform::ItemDataListBox>(u"lstRooms"_s);
     QCOMPARE(list->currentRow(), expected.size() - 1);
+}
+
+void TestNewRoomEditor::unsavedRemovalKeepsTheRoom()
+{
+    MainWindowFixture f;
+    writeHome(f);
+    f.setSetting(u"LastLocation"_s, u"1"_s);
+    f.start();
+    f.trigger(u"tlbNavigation_LOCATION"_s);
+    auto* floors = f.find<platform::ItemDataComboBox>(u"cboFloors"_s);
+    auto* list = f.find<platform::ItemDataListBox>(u"lstRooms"_s);
+    QCOMPARE(entries(f), QStringList{u"Kitchen"_s});
+    list->setListIndex(0);
+    const QByteArray before = f.env().read(u"Rooms.xml"_s);
+    {
+        // No file may grow: the save of the removal fails.
+        std::signal(SIGXFSZ, SIG_IGN);
+        rlimit old{};
+        getrlimit(RLIMIT_FSIZE, &old);
+        rlimit none = old;
+        none.rlim_cur = 0;
+        QCOMPARE(setrlimit(RLIMIT_FSIZE, &none), 0);
+        f.boxes().answer(platform::vbOK);
+        f.click(u"cmdDelRoom"_s);
+        setrlimit(RLIMIT_FSIZE, &old);
+    }
+    QCOMPARE(f.boxes().count(), 1);
+    QCOMPARE(f.boxes().last().title, u"cXMLHandler.Save Document"_s);
+    QCOMPARE(f.env().read(u"Rooms.xml"_s), before);
+    QCOMPARE(entries(f), QStringList{u"Kitchen"_s});
+    floors->setListIndex(1);
+    floors->setListIndex(0);
+    QCOMPARE(entries(f), QStringList{u"Kitchen"_s});
 }
 
 QTEST_MAIN(TestNewRoomEditor)
