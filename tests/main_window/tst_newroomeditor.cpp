@@ -79,6 +79,8 @@ private slots:
     void newRoomShowsAtOnce_data();
     void newRoomShowsAtOnce();
     void unsavedRemovalKeepsTheRoom();
+    void roomsFileReadAgainOnceWhole();
+    void newRoomWithoutRoomsFile();
 };
 
 void TestNewRoomEditor::newRoomShowsAtOnce_data()
@@ -155,6 +157,55 @@ void TestNewRoomEditor::unsavedRemovalKeepsTheRoom()
     floors->setListIndex(1);
     floors->setListIndex(0);
     QCOMPARE(entries(f), QStringList{u"Kitchen"_s});
+}
+
+// A Rooms.xml that could not be read at start is read again at the next floor pick.
+void TestNewRoomEditor::roomsFileReadAgainOnceWhole()
+{
+    MainWindowFixture f;
+    writeHome(f);
+    const QByteArray whole = f.env().read(u"Rooms.xml"_s);
+    f.env().write(u"Rooms.xml"_s, "<xml><broken");
+    f.setSetting(u"LastLocation"_s, u"1"_s);
+    f.boxes().answer(platform::vbOK);
+    f.start();
+    f.trigger(u"tlbNavigation_LOCATION"_s);
+    QCOMPARE(f.boxes().count(), 1);
+    QVERIFY(f.boxes().last().text.contains(u"Rooms.xml"_s));
+    QVERIFY(entries(f).isEmpty());
+    f.env().write(u"Rooms.xml"_s, whole);
+    auto* floors = f.find<platform::ItemDataComboBox>(u"cboFloors"_s);
+    floors->setListIndex(1);
+    QCOMPARE(entries(f), QStringList{u"Bath"_s});
+    floors->setListIndex(0);
+    QCOMPARE(entries(f), QStringList{u"Kitchen"_s});
+    QCOMPARE(f.boxes().count(), 1);
+}
+
+// With Rooms.xml gone, the home starts without rooms; the first room made in the editor makes
+// the file again and shows at once.
+void TestNewRoomEditor::newRoomWithoutRoomsFile()
+{
+    MainWindowFixture f;
+    writeHome(f);
+    QFile::remove(f.env().file(u"Rooms.xml"_s));
+    f.setSetting(u"LastLocation"_s, u"1"_s);
+    f.boxes().answer(platform::vbOK);
+    f.start();
+    f.trigger(u"tlbNavigation_LOCATION"_s);
+    QCOMPARE(f.boxes().count(), 1);
+    QCOMPARE(f.boxes().last().style, platform::vbInformation + platform::vbOKOnly);
+    QVERIFY(entries(f).isEmpty());
+    WhileShown<frmRoom> editor([&](frmRoom& w) {
+        QTest::keyClicks(w.txtDescription, u"Pantry"_s);
+        QTest::mouseClick(w.cmdOK, Qt::LeftButton);
+        QTest::mouseClick(w.cmdCancel, Qt::LeftButton);
+    });
+    f.click(u"cmdRoom"_s);
+    QCOMPARE(editor.runs(), 1);
+    QCOMPARE(entries(f), QStringList{u"Pantry"_s});
+    QVERIFY(QFile::exists(f.env().file(u"Rooms.xml"_s)));
+    QCOMPARE(f.boxes().count(), 1);
 }
 
 QTEST_MAIN(TestNewRoomEditor)
