@@ -844,9 +844,9 @@ void TestRoomEditor::typedSizesInTheUsersFormat()
                                                 "have: ") +
                                  refusal + QLatin1Char('.')});
             QCOMPARE(w.txtLengthFt->text(), feet); // the entry stays to be mended
-            QCOMPARE(QApplication::focusWidget(), refusal.contains(QStringLiteral("Inches box"))
-                                                      ? w.txtLengthIn
-                                                      : w.txtLengthFt);
+            QCOMPARE(w.focusWidget(), refusal.contains(QStringLiteral("Inches box"))
+                                          ? w.txtLengthIn
+                                          : w.txtLengthFt);
         }
         w.cmdCancel->click();
     });
