@@ -3,7 +3,8 @@
 // direction from the centre of the home, flooring, length and width in feet and inches, main
 // entrance, exposed beams, low ceiling), with the room's analysis beside the fields in vpPrint.
 // The analysis is rendered when an existing room is opened and after every save; it can be
-// printed as shown and saved as HTML. Compass opens the room's compass view.
+// printed as shown and saved as HTML. Compass opens the room's compass view, which the caller
+// gives in RoomEditorDialogs (the compass dialogs are built on this layer, not below it).
 //
 // Open it only through NewRoom or OpenRoom: each builds the dialog afresh, shows it modally and
 // discards it before returning, and tells the caller whether the room was saved meanwhile (the
