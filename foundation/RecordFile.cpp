@@ -176,7 +176,8 @@ QString writeDirect(const QString& target, const QByteArray& bytes, const QByteA
 bool isSpecialNonDevice(const QString& path)
 {
 #ifndef Q_OS_WIN
-    struct stat st{};
+    struct stat st {
+    };
     if (::stat(QFile::encodeName(path).constData(), &st) != 0)
         return false;
     return S_ISFIFO(st.st_mode) || S_ISSOCK(st.st_mode);
@@ -276,9 +277,8 @@ void PendingFile::keepPrevious()
 void PendingFile::commit()
 {
     if (m_direct) {
-        const QString reason =
-            writeDirect(m_target, m_bytes, m_existed && QFileInfo(m_target).isFile() ? &m_previous
-                                                                                   : nullptr);
+        const QString reason = writeDirect(
+            m_target, m_bytes, m_existed && QFileInfo(m_target).isFile() ? &m_previous : nullptr);
         if (!reason.isEmpty())
             fail(reason); // the old content is back: nothing has changed
         m_committed = true;

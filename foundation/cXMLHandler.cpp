@@ -304,8 +304,8 @@ bool firstTelling(const QString& path, const QString& what)
 bool isUserFile(const QString& path)
 {
     static const QStringList names = {QStringLiteral("Profiles.xml"),
-                                      QStringLiteral("Locations.xml"),
-                                      QStringLiteral("Floors.xml"), QStringLiteral("Rooms.xml")};
+                                      QStringLiteral("Locations.xml"), QStringLiteral("Floors.xml"),
+                                      QStringLiteral("Rooms.xml")};
     const QFileInfo info(path);
     return names.contains(info.fileName(), Qt::CaseInsensitive) &&
            QDir::cleanPath(info.absolutePath()) ==
@@ -584,7 +584,8 @@ QByteArray cXMLHandler::prepareSave(const std::optional<QString>& vFilename)
         ExternalFileName = *vFilename;
     // A document that did not load whole would replace the file with less than it held.
     if (!m_loaded || !Dom) {
-        if (m_lastError.kind != FileError::Kind::None && m_lastError.kind != FileError::Kind::NoName)
+        if (m_lastError.kind != FileError::Kind::None &&
+            m_lastError.kind != FileError::Kind::NoName)
             throw VbError(platform::ErrPathFileAccess,
                           m_lastError.text() + QStringLiteral(" The file was not written over."));
         throw VbError(platform::ErrPathFileAccess);
@@ -723,13 +724,13 @@ bool cXMLHandler::selectAll(const QByteArray& pattern, pugi::xpath_variable_set*
 bool cXMLHandler::AdvFind(const QString& sQueryExpression)
 {
     return guard(QStringLiteral("cXMLHandler.AdvFind"), false,
-                   [&] { return selectFirst(quotedPattern(sQueryExpression), nullptr); });
+                 [&] { return selectFirst(quotedPattern(sQueryExpression), nullptr); });
 }
 
 bool cXMLHandler::Query(const QString& sQueryExpression)
 {
     return guard(QStringLiteral("cXMLHandler.Query"), false,
-                   [&] { return selectAll(quotedPattern(sQueryExpression), nullptr); });
+                 [&] { return selectAll(quotedPattern(sQueryExpression), nullptr); });
 }
 
 cXMLHandler::RowFilter cXMLHandler::RowQuery(const QList<QPair<QString, QString>>& equals)

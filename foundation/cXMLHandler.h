@@ -86,8 +86,8 @@ public:
     struct FileError {
         enum class Kind { None, NoName, Missing, Unreadable, Malformed };
         Kind kind = Kind::None;
-        QString file;   // the path as given
-        QString reason; // the system's or the parser's words
+        QString file;    // the path as given
+        QString reason;  // the system's or the parser's words
         qint64 line = 0; // from 1, for a malformed file
         qint64 column = 0;
         // "<file> could not be read: line 3, column 7: <reason>".

@@ -261,10 +261,11 @@ void tst_Location::insertLocationSaveFails()
     h.boxes.answer(platform::vbOK); // the lost file read again
     h.loc.DESCRIPTION = QStringLiteral("Barn");
     QVERIFY(!h.loc.InsertLocation(2));
-    QCOMPARE(takeTitles(h.boxes), strings({"cXMLHandler.Save Document", "cXMLHandler.Load Document"}));
+    QCOMPARE(takeTitles(h.boxes),
+             strings({"cXMLHandler.Save Document", "cXMLHandler.Load Document"}));
     QCOMPARE(h.disk(kLocations), fixture(kLocations));
     QCOMPARE(h.loc.oXMLLocations->RecordCount, 2);
-    QCOMPARE(h.loc.LocationID, 2);        // the fields still hold the home before
+    QCOMPARE(h.loc.LocationID, 2);           // the fields still hold the home before
     QVERIFY(!h.loc.oXMLFloors->IsCurrent()); // read again from disk, where no file is left
     QDir(h.env.folder()).rmdir(kFloors);
     h.env.write(kFloors, fixture(kFloors));
@@ -278,7 +279,8 @@ void tst_Location::insertLocationSaveFails()
     g.boxes.answer(platform::vbOK); // the save
     g.boxes.answer(platform::vbOK); // the lost file read again
     QVERIFY(!g.loc.InsertLocation(2));
-    QCOMPARE(takeTitles(g.boxes), strings({"cXMLHandler.Save Document", "cXMLHandler.Load Document"}));
+    QCOMPARE(takeTitles(g.boxes),
+             strings({"cXMLHandler.Save Document", "cXMLHandler.Load Document"}));
     QCOMPARE(g.disk(kFloors), fixture(kFloors));
 }
 
@@ -366,7 +368,8 @@ void tst_Location::updatesStoreFields()
     h.loc.IsDirty = true;
     QVERIFY(!h.loc.UpdateLocation());
     QVERIFY(h.loc.IsDirty);
-    QCOMPARE(takeTitles(h.boxes), strings({"cXMLHandler.Save Document", "cXMLHandler.Load Document"}));
+    QCOMPARE(takeTitles(h.boxes),
+             strings({"cXMLHandler.Save Document", "cXMLHandler.Load Document"}));
     QCOMPARE(h.boxes.count(), 0);
 }
 

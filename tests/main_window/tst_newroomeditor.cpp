@@ -57,8 +57,8 @@ void writeHome(MainWindowFixture& f)
                               u"  <z:row FLOORID=\"1\" LOCATIONID=\"1\" DESCRIPTION=\"First "
                               "Floor\"/>\n  <z:row FLOORID=\"2\" LOCATIONID=\"1\" "
                               "DESCRIPTION=\"Second Floor\"/>\n"_s));
-    f.env().write(u"Rooms.xml"_s, shippedWith("Rooms.xml", roomRow(1, 1, "Kitchen") +
-                                                               roomRow(2, 2, "Bath")));
+    f.env().write(u"Rooms.xml"_s,
+                  shippedWith("Rooms.xml", roomRow(1, 1, "Kitchen") + roomRow(2, 2, "Bath")));
 }
 
 QStringList entries(MainWindowFixture& f)
@@ -88,8 +88,10 @@ void TestNewRoomEditor::newRoomShowsAtOnce_data()
     QTest::addColumn<int>("floor");
     QTest::addColumn<bool>("closeAndYes");
     QTest::addColumn<QStringList>("expected");
-    QTest::newRow("first floor, Finish, Close") << 0 << false << QStringList{u"Kitchen"_s, u"Pantry"_s};
-    QTest::newRow("second floor, Finish, Close") << 1 << false << QStringList{u"Bath"_s, u"Pantry"_s};
+    QTest::newRow("first floor, Finish, Close")
+        << 0 << false << QStringList{u"Kitchen"_s, u"Pantry"_s};
+    QTest::newRow("second floor, Finish, Close")
+        << 1 << false << QStringList{u"Bath"_s, u"Pantry"_s};
     QTest::newRow("first floor, Close, Yes") << 0 << true << QStringList{u"Kitchen"_s, u"Pantry"_s};
     QTest::newRow("second floor, Close, Yes") << 1 << true << QStringList{u"Bath"_s, u"Pantry"_s};
 }

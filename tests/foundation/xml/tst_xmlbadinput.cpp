@@ -73,8 +73,8 @@ void tst_XmlBadInput::unusableFiles_data()
                              << u"line 2, column 6: "_s;
     QTest::newRow("empty file") << u"empty_file.xml"_s << int(platform::ErrXmlParse)
                                 << u"line 1, column 1: "_s;
-    QTest::newRow("cut off mid-file") << u"truncated.xml"_s << int(platform::ErrXmlParse)
-                                      << u"line "_s;
+    QTest::newRow("cut off mid-file")
+        << u"truncated.xml"_s << int(platform::ErrXmlParse) << u"line "_s;
     QTest::newRow("no row container")
         << u"no_row_container.xml"_s << int(platform::ErrObjectNotSet) << u""_s;
 }

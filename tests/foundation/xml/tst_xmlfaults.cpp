@@ -147,7 +147,8 @@ void tst_XmlFaults::forbiddenCharacterIsMalformed_data()
     QTest::newRow("hex U+0008") << QByteArray("Kit&#x8;chen");
     QTest::newRow("U+FFFE") << QByteArray("Kit&#65534;chen");
     QTest::newRow("beyond Unicode") << QByteArray("Kit&#x110000;chen");
-    QTest::newRow("raw U+0001") << QByteArray("Kit\x01" "chen");
+    QTest::newRow("raw U+0001") << QByteArray("Kit\x01"
+                                              "chen");
 }
 
 void tst_XmlFaults::forbiddenCharacterIsMalformed()

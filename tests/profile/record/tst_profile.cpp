@@ -703,8 +703,7 @@ private slots:
         QTest::newRow("no directions")
             << s("Directions.xml") << false << QStringList{find} << true << 0;
         QTest::newRow("broken personal directions")
-            << s("PersonalDirections.xml") << true << QStringList{find} << true
-            << 1;
+            << s("PersonalDirections.xml") << true << QStringList{find} << true << 1;
         QTest::newRow("no elements")
             << s("Elements.xml") << false << QStringList{find} << true << 2;
         QTest::newRow("no colours") << s("Colors.xml") << false << QStringList{find} << true << 3;
