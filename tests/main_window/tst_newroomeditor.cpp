@@ -8,11 +8,14 @@
 #include "ModalWindow.h"
 
 #include "home/ui/frmRoom.h"
+#include "main_window/FloorPlanView.h"
 #include "platform/ItemDataControls.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QTest>
 #include <csignal>
@@ -70,6 +73,33 @@ QStringList entries(MainWindowFixture& f)
     return out;
 }
 
+void send(QWidget* w, QEvent::Type type, const QPoint& at, Qt::MouseButton button,
+          Qt::MouseButtons buttons)
+{
+    QMouseEvent e(type, QPointF(at), w->mapToGlobal(QPointF(at)), button, buttons, Qt::NoModifier);
+    QApplication::sendEvent(w, &e);
+}
+
+// No file may grow while it lives: every save fails as on a full disk.
+class NoFileGrows
+{
+public:
+    NoFileGrows()
+    {
+        std::signal(SIGXFSZ, SIG_IGN);
+        getrlimit(RLIMIT_FSIZE, &m_old);
+        rlimit none = m_old;
+        none.rlim_cur = 0;
+        m_ok = setrlimit(RLIMIT_FSIZE, &none) == 0;
+    }
+    ~NoFileGrows() { setrlimit(RLIMIT_FSIZE, &m_old); }
+    bool ok() const { return m_ok; }
+
+private:
+    rlimit m_old{};
+    bool m_ok = false;
+};
+
 } // namespace
 
 class TestNewRoomEditor : public QObject
@@ -79,6 +109,7 @@ private slots:
     void newRoomShowsAtOnce_data();
     void newRoomShowsAtOnce();
     void unsavedRemovalKeepsTheRoom();
+    void unsavedDropIsUndoneAtTheNextPick();
     void roomsFileReadAgainOnceWhole();
     void newRoomWithoutRoomsFile();
 };
@@ -141,16 +172,10 @@ void TestNewRoomEditor::unsavedRemovalKeepsTheRoom()
     list->setListIndex(0);
     const QByteArray before = f.env().read(u"Rooms.xml"_s);
     {
-        // No file may grow: the save of the removal fails.
-        std::signal(SIGXFSZ, SIG_IGN);
-        rlimit old{};
-        getrlimit(RLIMIT_FSIZE, &old);
-        rlimit none = old;
-        none.rlim_cur = 0;
-        QCOMPARE(setrlimit(RLIMIT_FSIZE, &none), 0);
+        const NoFileGrows full;
+        QVERIFY(full.ok());
         f.boxes().answer(platform::vbOK);
         f.click(u"cmdDelRoom"_s);
-        setrlimit(RLIMIT_FSIZE, &old);
     }
     QCOMPARE(f.boxes().count(), 1);
     QCOMPARE(f.boxes().last().title, u"cXMLHandler.Save Document"_s);
@@ -159,6 +184,41 @@ void TestNewRoomEditor::unsavedRemovalKeepsTheRoom()
     floors->setListIndex(1);
     floors->setListIndex(0);
     QCOMPARE(entries(f), QStringList{u"Kitchen"_s});
+}
+
+// A box dropped where its place could not be saved goes back to the stored place when the floor
+// is picked again.
+void TestNewRoomEditor::unsavedDropIsUndoneAtTheNextPick()
+{
+    MainWindowFixture f;
+    writeHome(f);
+    f.setSetting(u"LastLocation"_s, u"1"_s);
+    f.start();
+    f.trigger(u"tlbNavigation_LOCATION"_s);
+    auto* p = f.find<FloorPlanView>(u"picFloorPlan"_s);
+    const int frame = 2 * p->frameWidth();
+    p->setFixedSize(600 + frame, 600 + frame);
+    f.view()->resize(1400, 900);
+    QApplication::processEvents();
+    QCOMPARE(p->scale(), 1.0);
+    const QByteArray before = f.env().read(u"Rooms.xml"_s);
+    {
+        const NoFileGrows full;
+        QVERIFY(full.ok());
+        f.boxes().answer(platform::vbOK);
+        QWidget* v = p->viewport();
+        send(v, QEvent::MouseButtonPress, QPoint(10, 10), Qt::LeftButton, Qt::LeftButton);
+        for (int step = 1; step <= 4; ++step)
+            send(v, QEvent::MouseMove, QPoint(10 + 50 * step, 10 + 25 * step), Qt::NoButton,
+                 Qt::LeftButton);
+        send(v, QEvent::MouseButtonRelease, QPoint(210, 110), Qt::LeftButton, Qt::NoButton);
+    }
+    QCOMPARE(f.boxes().count(), 1);
+    QCOMPARE(f.env().read(u"Rooms.xml"_s), before);
+    auto* floors = f.find<platform::ItemDataComboBox>(u"cboFloors"_s);
+    floors->setListIndex(1);
+    floors->setListIndex(0);
+    QCOMPARE(p->model().room(0).rect().topLeft(), QPointF(0, 0));
 }
 
 // A Rooms.xml that could not be read at start is read again at the next floor pick.
