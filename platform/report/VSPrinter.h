@@ -39,6 +39,7 @@
 // error label ("VSPrinter.Export" unless the caller names its own), error 75. Either way EndDoc
 // returns false and lastExportError() tells why; the document itself is complete.
 
+#include "platform/report/LayoutCache.h"
 #include "platform/report/ReportDocument.h"
 
 #include <QObject>
@@ -280,13 +281,14 @@ private:
     double contentTop() const { return m_marginTop; }
     double contentBottom() const { return report::kPageHeight - m_marginBottom; }
     std::optional<report::TextItem> captionItem(const QString& text, report::TextItem::Kind kind,
-                                                double bandTop, double bandBottom) const;
+                                                double bandTop, double bandBottom);
     report::ShapeItem shapeTemplate() const;
     void addShape(report::ShapeItem shape);
     template <class F> void raise(F&& emitter);
     bool exportDocument();
 
     report::Document m_doc;
+    report::LayoutCache m_layouts; // the laid-out texts of the document under way
     bool m_docOpen = false;
     int m_eventDepth = 0;
     QString m_exportTarget; // the export file named when the document under way was started
