@@ -112,6 +112,7 @@ void VSPrinter::StartDoc()
     m_doc.backColor = 0xFFFFFF;
     m_docOpen = true;
     m_exportTarget = m_exportFile;
+    m_exportTargetTitle = m_exportTitle;
     m_previewPage = 1;
     startPage();
     emit documentChanged();
@@ -132,6 +133,7 @@ bool VSPrinter::EndDoc()
     if (!m_exportTarget.isEmpty()) {
         ok = exportDocument();
         m_exportTarget.clear();
+        m_exportTargetTitle.clear();
     }
     emit documentChanged();
     return ok;
@@ -629,7 +631,7 @@ bool VSPrinter::exportDocument()
         return false;
     }
     QString reason;
-    if (!writeHtmlFile(path, documentHtml(m_doc), &reason)) {
+    if (!writeHtmlFile(path, documentHtml(m_doc, m_exportTargetTitle), &reason)) {
         m_lastExportError = reason;
         (g_reporter ? g_reporter
                     : &defaultReporter)(ExportErrorLabel(), platform::ErrPathFileAccess,
