@@ -177,6 +177,7 @@ void VSPrinter::finishPage()
 {
     raise([this] { emit BeforeHeader(); });
     Page& page = currentPage();
+    page.items.squeeze(); // a finished page keeps no room to grow: long reports hold many pages
     page.header = captionItem(m_header, TextItem::Header, m_marginHeader, m_marginTop);
     page.footer = captionItem(m_footer, TextItem::Footer, kPageHeight - m_marginBottom,
                               kPageHeight - m_marginFooter);
