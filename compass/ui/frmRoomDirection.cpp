@@ -1,6 +1,7 @@
 #include "frmRoomDirection.h"
 
 #include "foundation/Global.h"
+#include "foundation/ModuleState.h"
 #include "foundation/cXMLHandler.h"
 #include "home/cLocation.h"
 #include "platform/drawing/ui/PictureBox.h"
@@ -36,6 +37,7 @@ void frmRoomDirection::LoadRooms()
             throw platform::VbError(platform::ErrObjectNotSet);
         h.oXMLRooms->Query(QStringLiteral("//z:row[@ROOMID = '") + QString::number(RoomID) +
                            QStringLiteral("']"));
+        plan.Select(*h.oXMLRooms, CurrentFloorID);
     });
 }
 

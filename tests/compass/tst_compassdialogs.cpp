@@ -335,23 +335,23 @@ void tst_CompassDialogs::resizeClassifiesAgain()
 {
     CompassHome h;
     auto ran = whenModal([&h](QWidget* w) {
-        QCOMPARE(h.inMemory(1, "RELATIVEDIRECTION"), QStringLiteral("6"));
-        CurrentLocation->oXMLRooms->AdvFind(QStringLiteral("//z:row[@ROOMID = '1']"));
-        CurrentLocation->oXMLRooms->SetAttribute(QStringLiteral("RELATIVEDIRECTION"),
-                                                 QStringLiteral("5"));
-        static_cast<frmSetDirection*>(w)->picFloorPlan_MouseUp(1, 0, 100, 0);
-        CurrentLocation->oXMLRooms->AdvFind(QStringLiteral("//z:row[@ROOMID = '1']"));
-        CurrentLocation->oXMLRooms->SetAttribute(QStringLiteral("RELATIVEDIRECTION"),
-                                                 QStringLiteral("5"));
+        auto* dialog = static_cast<frmSetDirection*>(w);
+        // The rooms document is not written while the dialog draws.
+        QCOMPARE(h.inMemory(1, "RELATIVEDIRECTION"), QStringLiteral("5"));
+        QCOMPARE(dialog->plan.Classify().number.front(), std::optional<qint32>(6));
+        dialog->picFloorPlan_MouseUp(1, 0, 100, 0);
         w->resize(w->width() + 80, w->height() + 40);
         // The unsaved click survives the resize: the wheel turned by 90 again.
-        QTRY_COMPARE(h.inMemory(1, "RELATIVEDIRECTION"), QStringLiteral("2"));
+        QTRY_COMPARE(dialog->plan.Sectors[0].StartAngle, 75.0);
+        QCOMPARE(dialog->plan.Classify().number.front(), std::optional<qint32>(2));
         QVERIFY(textItem(picOf(w)->surface(), QStringLiteral("N")));
         QCOMPARE(textItem(picOf(w)->surface(), QStringLiteral("N"))->x1, 100.0);
-        press(w, "cmdCancel");
+        QCOMPARE(h.inMemory(1, "RELATIVEDIRECTION"), QStringLiteral("5"));
+        press(w, "cmdOK");
     });
-    QVERIFY(!frmSetDirection::SetDirection());
+    QVERIFY(frmSetDirection::SetDirection());
     QVERIFY(*ran);
+    QCOMPARE(h.onDisk(1, "RELATIVEDIRECTION"), QStringLiteral("2"));
 }
 
 void tst_CompassDialogs::printsToPrinter()

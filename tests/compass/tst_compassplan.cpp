@@ -55,18 +55,20 @@ QList<RoomRow> framed(QList<RoomRow> rooms)
     return rooms;
 }
 
-// The Set Direction selection: every room of home 1.
-void selectHome(cLocation& home)
+// The Set Direction selection: every room of home 1, read by the drawing as its dialog does.
+void selectHome(cLocation& home, FloorPlanCompass& plan)
 {
     home.oXMLRooms->Query(QStringLiteral("//z:row[@LOCATIONID = '1']"));
+    plan.Select(*home.oXMLRooms, CurrentFloorID);
 }
 
-void selectRoom(cLocation& home, int id)
+void selectRoom(cLocation& home, int id, FloorPlanCompass& plan)
 {
     home.oXMLRooms->Query(QStringLiteral("//z:row[@ROOMID = '%1']").arg(id));
+    plan.Select(*home.oXMLRooms, CurrentFloorID);
 }
 
-// A Set Direction redraw: the wheel, then the rooms with their classification.
+// A Set Direction redraw: the wheel, then the rooms.
 void redraw(FloorPlanCompass& plan, DrawSurface& pic, double north)
 {
     pic.Cls();
@@ -199,8 +201,8 @@ void tst_CompassPlan::sectorTable()
     QFETCH(Table, sectors);
     QFETCH(double, returned);
     CompassHome h;
-    selectHome(h.home());
     FloorPlanCompass plan(FloorPlanCompass::SetDirectionStyle());
+    selectHome(h.home(), plan);
     DrawSurface pic;
     double n = north;
     plan.DrawCompass(pic, n, 0, 0);
@@ -222,8 +224,8 @@ void tst_CompassPlan::sectorTable()
 void tst_CompassPlan::roomDirectionSubstituteIsSingle()
 {
     CompassHome h;
-    selectRoom(h.home(), 1);
     FloorPlanCompass plan(FloorPlanCompass::RoomDirectionStyle());
+    selectRoom(h.home(), 1, plan);
     DrawSurface pic;
     double n = 0;
     plan.DrawCompass(pic, n, 0, 0);
@@ -299,8 +301,8 @@ void tst_CompassPlan::roomDirectionSliceMarksCentre()
 void tst_CompassPlan::blackAndWhitePrint()
 {
     CompassHome h;
-    selectHome(h.home());
     FloorPlanCompass plan(FloorPlanCompass::SetDirectionStyle());
+    selectHome(h.home(), plan);
     DrawSurface paper;
     double n = 0;
     plan.PrintCompass(paper, n, 0, 0, false);
@@ -325,8 +327,8 @@ void tst_CompassPlan::planScale()
 {
     // Rooms A (0,0 200x100) and B (200,0 100x300) on floor 1, C (0,100 200x200) on floor 2.
     CompassHome h;
-    selectHome(h.home());
     FloorPlanCompass plan(FloorPlanCompass::SetDirectionStyle());
+    selectHome(h.home(), plan);
     DrawSurface pic;
     redraw(plan, pic, 0);
     QCOMPARE(h.boxes.count(), 0);
@@ -413,8 +415,8 @@ void tst_CompassPlan::planScaleRounding()
     QFETCH(double, leftEdge);
     QFETCH(double, rightEdge);
     CompassHome h(rooms);
-    selectHome(h.home());
     FloorPlanCompass plan(FloorPlanCompass::SetDirectionStyle());
+    selectHome(h.home(), plan);
     DrawSurface pic;
     redraw(plan, pic, 0);
     QCOMPARE(h.boxes.count(), 0);
@@ -462,13 +464,16 @@ void tst_CompassPlan::classification()
     QFETCH(int, y);
     QFETCH(QString, direction);
     CompassHome h(framed({roomAt(1, 1, x, y)}));
-    selectHome(h.home());
     FloorPlanCompass plan(FloorPlanCompass::SetDirectionStyle());
+    selectHome(h.home(), plan);
     DrawSurface pic;
     redraw(plan, pic, north);
     QCOMPARE(h.boxes.count(), 0);
     QCOMPARE(plan.CenterX, 0);
     QCOMPARE(plan.CenterY, 0);
+    // Drawing writes nothing; OK stores the sectors of the wheel drawn last.
+    QCOMPARE(h.inMemory(1, "RELATIVEDIRECTION"), QStringLiteral("5"));
+    plan.StoreSectors(*h.home().oXMLRooms);
     QCOMPARE(h.inMemory(1, "RELATIVEDIRECTION"), direction);
     // Only the document in memory changes.
     QCOMPARE(h.onDisk(1, "RELATIVEDIRECTION"), QStringLiteral("5"));
@@ -479,10 +484,11 @@ void tst_CompassPlan::classificationEveryFloor()
     // With floor 1 on show A and B are drawn and C is not, but all three get their sectors,
     // each measured from the centre of the whole home; the other home's room is not selected.
     CompassHome h;
-    selectHome(h.home());
     FloorPlanCompass plan(FloorPlanCompass::SetDirectionStyle());
+    selectHome(h.home(), plan);
     DrawSurface pic;
     redraw(plan, pic, 0);
+    plan.StoreSectors(*h.home().oXMLRooms);
     QCOMPARE(h.inMemory(1, "RELATIVEDIRECTION"), QStringLiteral("6"));
     QCOMPARE(h.inMemory(2, "RELATIVEDIRECTION"), QStringLiteral("3"));
     QCOMPARE(h.inMemory(3, "RELATIVEDIRECTION"), QStringLiteral("2"));
@@ -491,9 +497,10 @@ void tst_CompassPlan::classificationEveryFloor()
     // No floor picked yet: nothing drawn but the marker, every room classified.
     CurrentFloorID = 0;
     h.home().LoadRooms();
-    selectHome(h.home());
+    selectHome(h.home(), plan);
     redraw(plan, pic, 0);
     QCOMPARE(itemsOf(pic, DrawItem::Kind::Line).size(), 2);
+    plan.StoreSectors(*h.home().oXMLRooms);
     QCOMPARE(h.inMemory(3, "RELATIVEDIRECTION"), QStringLiteral("2"));
 }
 
@@ -502,8 +509,8 @@ void tst_CompassPlan::emptySelection()
     // A room id that is not in the file: both the wheel's and the rooms' scale routine fail
     // with a type mismatch; the rooms drawing still draws the marker.
     CompassHome h;
-    selectRoom(h.home(), 77);
     FloorPlanCompass plan(FloorPlanCompass::SetDirectionStyle());
+    selectRoom(h.home(), 77, plan);
     DrawSurface pic;
     const platform::UserScale before = pic.scale();
     for (int i = 0; i < 2; ++i)
@@ -522,8 +529,8 @@ void tst_CompassPlan::unreadableRowStopsThere()
     rooms.insert(1, RoomRow{3, 1, 1, QStringLiteral("bad"), QStringLiteral("ten"),
                             QStringLiteral("0"), QStringLiteral("2"), QStringLiteral("2")});
     CompassHome h(rooms);
-    selectHome(h.home());
     FloorPlanCompass plan(FloorPlanCompass::SetDirectionStyle());
+    selectHome(h.home(), plan);
     DrawSurface pic;
     for (int i = 0; i < 3; ++i)
         h.boxes.answer(platform::vbOK);
@@ -533,6 +540,7 @@ void tst_CompassPlan::unreadableRowStopsThere()
              (QStringList{QStringLiteral("frmSetDirection.Set Pic ScaleMode: 13-Type mismatch"),
                           QStringLiteral("frmSetDirection.Set Pic ScaleMode: 13-Type mismatch"),
                           QStringLiteral("frmSetDirection.Draw Rooms: 13-Type mismatch")}));
+    plan.StoreSectors(*h.home().oXMLRooms);
     QCOMPARE(h.inMemory(1, "RELATIVEDIRECTION"), QStringLiteral("3"));
     QCOMPARE(h.inMemory(2, "RELATIVEDIRECTION"), QStringLiteral("5"));
     QVERIFY(itemsOf(pic, DrawItem::Kind::Circle).size() == 1); // the wheel's only: no marker
@@ -543,8 +551,8 @@ void tst_CompassPlan::roomDirectionDrawsOneRoom()
     CompassHome h({RoomRow{5, 1, 1, QStringLiteral("Study"), QStringLiteral("40"),
                            QStringLiteral("500"), QStringLiteral("400"), QStringLiteral("100")}});
     const QString xml = h.home().oXMLRooms->XML();
-    selectRoom(h.home(), 5);
     FloorPlanCompass plan(FloorPlanCompass::RoomDirectionStyle());
+    selectRoom(h.home(), 5, plan);
     DrawSurface pic;
     double n = 0;
     plan.DrawCompass(pic, n, 0, 0);
