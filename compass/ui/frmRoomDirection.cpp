@@ -21,6 +21,7 @@ frmRoomDirection::frmRoomDirection(QWidget* parent)
     cmdClose = new QPushButton(QStringLiteral("&Close"), this);
     cmdClose->setObjectName(QStringLiteral("cmdClose"));
     cmdClose->setAutoDefault(false);
+    cmdClose->setDefault(true);
     buttonLayout()->addWidget(cmdClose);
     connect(cmdClose, &QPushButton::clicked, this, &frmRoomDirection::cmdClose_Click);
 

@@ -32,6 +32,8 @@ frmSetDirection::frmSetDirection(QWidget* parent)
     cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
     cmdOK->setAutoDefault(false);
     cmdCancel->setAutoDefault(false);
+    // Enter accepts, wherever the focus is.
+    cmdOK->setDefault(true);
     buttonLayout()->addWidget(cmdOK);
     buttonLayout()->addWidget(cmdCancel);
 

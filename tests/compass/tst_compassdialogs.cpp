@@ -174,6 +174,7 @@ private slots:
     void failedStoreReturnsFalse();
     void roomDirectionReadsSavedRoom();
     void placementKept();
+    void enterPressesDefault();
 };
 
 void tst_CompassDialogs::setDirectionOkStoresNorthAndSectors()
@@ -535,6 +536,32 @@ void tst_CompassDialogs::placementKept()
     frmRoomDirection::ShowDirection(QStringLiteral("B"), 2);
     QVERIFY(*second);
     QCOMPARE(size, QSize(700, 610));
+}
+
+void tst_CompassDialogs::enterPressesDefault()
+{
+    // Enter as a keyboard sends it, to whatever has the focus when the dialog opens, and again
+    // with the focus on the "Print Color" box: OK in Set Direction, Close in Room Directions.
+    CompassHome h;
+    const auto enter = [](QWidget* w) {
+        QWidget* focus = QApplication::focusWidget() ? QApplication::focusWidget() : w;
+        QTest::keyClick(focus, Qt::Key_Return);
+        QTRY_VERIFY(!w->isVisible());
+    };
+    auto ran = whenModal([&](QWidget* w) {
+        w->findChild<QCheckBox*>(QStringLiteral("chkColor"))->setFocus();
+        enter(w);
+    });
+    QVERIFY(frmSetDirection::SetDirection());
+    QVERIFY(*ran);
+    QCOMPARE(h.homeOnDisk("NORTHOFFSET"), QStringLiteral("0"));
+
+    ran = whenModal([&](QWidget* w) { enter(w); });
+    const QByteArray before = h.env.read(QStringLiteral("Rooms.xml"));
+    frmRoomDirection::ShowDirection(QStringLiteral("Room B"), 2);
+    QVERIFY(*ran);
+    QCOMPARE(h.env.read(QStringLiteral("Rooms.xml")), before);
+    QCOMPARE(h.boxes.count(), 0);
 }
 
 QTEST_MAIN(tst_CompassDialogs)
