@@ -175,6 +175,7 @@ private slots:
     void roomDirectionReadsSavedRoom();
     void placementKept();
     void enterPressesDefault();
+    void keptWheelShowsTheNewNorth();
 };
 
 void tst_CompassDialogs::setDirectionOkStoresNorthAndSectors()
@@ -562,6 +563,34 @@ void tst_CompassDialogs::enterPressesDefault()
     QVERIFY(*ran);
     QCOMPARE(h.env.read(QStringLiteral("Rooms.xml")), before);
     QCOMPARE(h.boxes.count(), 0);
+}
+
+void tst_CompassDialogs::keptWheelShowsTheNewNorth()
+{
+    // The screen keeps the wheel as a picture: what it shows is always the drawing of the
+    // North in force, after a click, after a repaint without one, and after a resize.
+    CompassHome h;
+    auto ran = whenModal([](QWidget* w) {
+        platform::PictureBox* pic = picOf(w);
+        const auto showsDrawing = [pic] {
+            const QImage shown = pic->grab().toImage().convertToFormat(QImage::Format_RGB32);
+            const QImage drawn = pic->render().convertToFormat(QImage::Format_RGB32);
+            return shown == drawn;
+        };
+        QVERIFY(showsDrawing());
+        const QImage before = pic->grab().toImage();
+        clickPlan(w, 100, 0);
+        QVERIFY(showsDrawing());
+        QVERIFY(pic->grab().toImage() != before);
+        QVERIFY(showsDrawing()); // painted again from the kept picture
+        clickPlan(w, -100, 30);
+        QVERIFY(showsDrawing());
+        w->resize(w->width() + 60, w->height() - 30);
+        QTRY_VERIFY(showsDrawing());
+        press(w, "cmdCancel");
+    });
+    QVERIFY(!frmSetDirection::SetDirection());
+    QVERIFY(*ran);
 }
 
 QTEST_MAIN(tst_CompassDialogs)
