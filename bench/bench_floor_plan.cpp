@@ -118,11 +118,10 @@ struct Figures {
     }
 };
 
-// A home whose second floor holds `count` rooms in a grid (with the 40 rooms of the first floor
-// outlined behind them); the median time of a floor pick, which runs FillRooms.
-double fillRoomsMs(int count, int* shown = nullptr, double* firstMs = nullptr)
+// 40 rooms on the first floor and `count` on the second, a grid of boxes of 40 by 30 inches at
+// least 25 across (25 by 20 for 500 rooms).
+std::vector<Room> twoFloors(int count)
 {
-    QTemporaryDir dir;
     std::vector<Room> rooms;
     for (int i = 0; i < 40; ++i)
         rooms.push_back({1, "Lower Room " + QByteArray::number(i), double(i % 8 * 120),
@@ -131,14 +130,13 @@ double fillRoomsMs(int count, int* shown = nullptr, double* firstMs = nullptr)
     for (int i = 0; i < count; ++i)
         rooms.push_back({2, "Upper Guest Room " + QByteArray::number(i), double(i % across * 42),
                          double(i / across * 32), 40, 30});
-    writeHome(dir.path(), 1100, rooms);
-    frmView* view = startOnHome(dir.path());
-    if (!view)
-        return -1;
-    view->show();
-    QApplication::processEvents();
-    auto* floors = view->findChild<platform::ItemDataComboBox*>(QStringLiteral("cboFloors"));
-    auto* plan = view->findChild<FloorPlanView*>(QStringLiteral("picFloorPlan"));
+    return rooms;
+}
+
+// Each of `kRuns` picks of the second floor (which clears the outlines and runs FillRooms).
+Figures floorPicks(frmView& view)
+{
+    auto* floors = view.findChild<platform::ItemDataComboBox*>(QStringLiteral("cboFloors"));
     Figures fill;
     for (int run = 0; run < kRuns; ++run) {
         QElapsedTimer t;
@@ -147,6 +145,22 @@ double fillRoomsMs(int count, int* shown = nullptr, double* firstMs = nullptr)
         fill.add(t.nsecsElapsed() / 1e6);
         QApplication::processEvents();
     }
+    return fill;
+}
+
+// A home whose second floor holds `count` rooms in a grid (with the 40 rooms of the first floor
+// outlined behind them); the median time of a floor pick, which runs FillRooms.
+double fillRoomsMs(int count, int* shown = nullptr, double* firstMs = nullptr)
+{
+    QTemporaryDir dir;
+    writeHome(dir.path(), 1100, twoFloors(count));
+    frmView* view = startOnHome(dir.path());
+    if (!view)
+        return -1;
+    view->show();
+    QApplication::processEvents();
+    auto* plan = view->findChild<FloorPlanView*>(QStringLiteral("picFloorPlan"));
+    Figures fill = floorPicks(*view);
     if (shown)
         *shown = plan->model().count();
     if (firstMs)
@@ -162,12 +176,7 @@ double fillRoomsMs(int count, int* shown = nullptr, double* firstMs = nullptr)
 void pieces(int count)
 {
     QTemporaryDir dir;
-    std::vector<Room> rooms;
-    const int across = std::max(25, int(std::ceil(std::sqrt(count * 1.25))));
-    for (int i = 0; i < count; ++i)
-        rooms.push_back({2, "Upper Guest Room " + QByteArray::number(i), double(i % across * 42),
-                         double(i / across * 32), 40, 30});
-    writeHome(dir.path(), 1100, rooms);
+    writeHome(dir.path(), 1100, twoFloors(count));
     platform::setAppPathForTesting(dir.path());
     cXMLHandler store;
     store.LoadDocument(dir.path() + QStringLiteral("/Rooms.xml"));
@@ -236,31 +245,15 @@ int growth()
 int bench()
 {
     QTemporaryDir dir;
-    std::vector<Room> rooms;
-    // 40 rooms below, 500 on the floor shown: a grid of 25 by 20 boxes of 40 by 30 inches.
-    for (int i = 0; i < 40; ++i)
-        rooms.push_back({1, "Lower Room " + QByteArray::number(i), double(i % 8 * 120),
-                         double(i / 8 * 100), 110, 90});
-    for (int i = 0; i < 500; ++i)
-        rooms.push_back({2, "Upper Guest Room " + QByteArray::number(i), double(i % 25 * 42),
-                         double(i / 25 * 32), 40, 30});
-    writeHome(dir.path(), 1100, rooms);
+    writeHome(dir.path(), 1100, twoFloors(500));
     frmView* view = startOnHome(dir.path());
     if (!view)
         return 1;
     view->show();
     QApplication::processEvents();
-    auto* floors = view->findChild<platform::ItemDataComboBox*>(QStringLiteral("cboFloors"));
     auto* plan = view->findChild<FloorPlanView*>(QStringLiteral("picFloorPlan"));
 
-    Figures fill;
-    for (int run = 0; run < kRuns; ++run) {
-        QElapsedTimer t;
-        t.start();
-        floors->setListIndex(1); // clears the outlines, FillRooms, CurrentFloorID
-        fill.add(t.nsecsElapsed() / 1e6);
-        QApplication::processEvents();
-    }
+    Figures fill = floorPicks(*view);
     std::printf("rooms on show: %d, outlines: %lld\n", plan->model().count(),
                 static_cast<long long>(plan->outlines().size()));
 

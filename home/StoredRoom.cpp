@@ -158,42 +158,40 @@ StoredRoom ReadStoredRoom(const pugi::xml_node& row)
     return room;
 }
 
+namespace
+{
+
+// Each value with its attribute name, in the order the room record reads them.
+template <class Visit> void eachValue(const StoredRoom& r, Visit visit)
+{
+    visit("ROOMID", r.roomId);
+    visit("LOCATIONID", r.locationId);
+    visit("FLOORID", r.floorId);
+    visit("ROOMTYPEID", r.roomTypeId);
+    visit("FLOORTYPEID", r.floorTypeId);
+    visit("TOP", r.top);
+    visit("LEFT", r.left);
+    visit("LENGTH", r.length);
+    visit("WIDTH", r.width);
+    visit("RELATIVEDIRECTION", r.sector);
+    visit("HASENTRANCE", r.hasEntrance);
+    visit("HASEXPOSEDBEAMS", r.hasExposedBeams);
+    visit("HASLOWCEILING", r.hasLowCeiling);
+}
+
+} // namespace
+
 QList<QString> StoredRoom::unreadable() const
 {
     QList<QString> out;
-    const auto check = [&](bool ok, const char* name) {
-        if (!ok)
+    eachValue(*this, [&](const char* name, const auto& value) {
+        if (!value.ok())
             out << QString::fromLatin1(name);
-    };
-    check(roomId.ok(), "ROOMID");
-    check(locationId.ok(), "LOCATIONID");
-    check(floorId.ok(), "FLOORID");
-    check(roomTypeId.ok(), "ROOMTYPEID");
-    check(floorTypeId.ok(), "FLOORTYPEID");
-    check(top.ok(), "TOP");
-    check(left.ok(), "LEFT");
-    check(length.ok(), "LENGTH");
-    check(width.ok(), "WIDTH");
-    check(sector.ok(), "RELATIVEDIRECTION");
-    check(hasEntrance.ok(), "HASENTRANCE");
-    check(hasExposedBeams.ok(), "HASEXPOSEDBEAMS");
-    check(hasLowCeiling.ok(), "HASLOWCEILING");
+    });
     return out;
 }
 
 void StoredRoom::requireWhole() const
 {
-    roomId.get();
-    locationId.get();
-    floorId.get();
-    roomTypeId.get();
-    floorTypeId.get();
-    top.get();
-    left.get();
-    length.get();
-    width.get();
-    sector.get();
-    hasEntrance.get();
-    hasExposedBeams.get();
-    hasLowCeiling.get();
+    eachValue(*this, [](const char*, const auto& value) { value.get(); });
 }
