@@ -5,6 +5,8 @@
 //
 //   bench_floor_plan             the figures, in milliseconds (median and worst of the runs)
 //   bench_floor_plan --growth    FillRooms at 500, 2,000 and 8,000 rooms and its growth exponent
+//   bench_floor_plan --fill N    FillRooms for N rooms alone (for instruction counts)
+//   bench_floor_plan --pieces N  the pieces of FillRooms for N rooms (for instruction counts)
 //   bench_floor_plan --shots DIR a home of two floors and a few rooms, pictured at two zoom steps
 //                                into DIR (the window as it shows on screen)
 
@@ -204,11 +206,12 @@ void pieces(int count)
     t.restart();
     {
         QStringList names;
-        for (int i = 0; i < view.model().count(); ++i)
+        QList<qint32> ids;
+        for (int i = 0; i < view.model().count(); ++i) {
             names << view.model().room(i).DESCRIPTION;
-        list.addItems(names);
-        for (int i = 0; i < view.model().count(); ++i)
-            list.item(i)->setData(Qt::UserRole, view.model().room(i).RoomID);
+            ids << view.model().room(i).RoomID;
+        }
+        list.addItemsWithData(names, ids);
     }
     const double bulk = t.nsecsElapsed() / 1e6;
     std::printf("  %5d rooms: model fill %7.3f ms, boxes made %7.3f ms, boxes again %7.3f ms, "
@@ -340,5 +343,10 @@ int main(int argc, char** argv)
         return shots(args.at(at + 1));
     if (args.contains(QStringLiteral("--growth")))
         return growth();
+    if (const int p = int(args.indexOf(QStringLiteral("--pieces")));
+        p >= 0 && p + 1 < args.size()) {
+        pieces(args.at(p + 1).toInt());
+        return 0;
+    }
     return bench();
 }
