@@ -85,6 +85,11 @@ ClickFigures clicks(frmSetDirection& dialog)
 {
     platform::PictureBox& pic = *dialog.picFloorPlan;
     std::vector<double> draw, classify, paint, repaint;
+    // Warm-up clicks (glyph caches, the first allocation of the pictures) are not timed.
+    for (int run = 0; run < 3; ++run) {
+        dialog.picFloorPlan_MouseUp(1, 0, float(-50 - run), 80);
+        pic.repaint();
+    }
     for (int run = 0; run < kRuns; ++run) {
         const float x = float(100 + run * 7);
         const float y = float(-120 + run * 11);
