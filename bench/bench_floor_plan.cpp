@@ -348,5 +348,10 @@ int main(int argc, char** argv)
         pieces(args.at(p + 1).toInt());
         return 0;
     }
+    if (const int p = int(args.indexOf(QStringLiteral("--fill"))); p >= 0 && p + 1 < args.size()) {
+        std::printf("FillRooms, %s rooms: best %.3f ms\n", qPrintable(args.at(p + 1)),
+                    fillRoomsMs(args.at(p + 1).toInt()));
+        return 0;
+    }
     return bench();
 }
