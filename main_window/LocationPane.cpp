@@ -34,8 +34,8 @@
 namespace
 {
 
-const QString Insert = QStringLiteral("INSERT");
-const QString Update = QStringLiteral("UPDATE");
+constexpr auto Insert = FormState::EditModes::Insert;
+constexpr auto Update = FormState::EditModes::Update;
 const QString SaveQuestion =
     QStringLiteral("Would you like to save the changes to this location before proceeding?");
 const QString NewHomeCaption =
@@ -265,7 +265,7 @@ void LocationPane::connectMenu()
 
 // ---- Modes ---------------------------------------------------------------------------------
 
-void LocationPane::setEditMode(const QString& mode)
+void LocationPane::setEditMode(FormState::EditModes mode)
 {
     m_editMode = mode;
     m_state.EditMode = mode;

@@ -234,7 +234,7 @@ void frmView::Form_Load()
         vsMainLocation->OpenCurrentLocation(-1, true, true);
         vsMainProfile->OpenCurrentProfile(-1, true, true);
 
-        CurrentView = QStringLiteral("PROFILE");
+        CurrentView = Views::Profile;
         showPane(CurrentView);
     });
 }
@@ -271,21 +271,21 @@ void frmView::tlbNavigation_ButtonClick(QAction* button)
     GuardedVoid(QStringLiteral("frmView.tlbNavigation_ButtonClick"), [&] {
         const QString key = button ? button->data().toString() : QString();
         if (key == QLatin1String("PROFILE")) {
-            CurrentView = QStringLiteral("PROFILE");
+            CurrentView = Views::Profile;
             // Reopens the stored profile: unsaved edits are dropped without a question.
             vsMainProfile->OpenCurrentProfile(0, false, false);
             showPane(CurrentView);
         } else if (key == QLatin1String("LOCATION")) {
-            CurrentView = QStringLiteral("LOCATION");
+            CurrentView = Views::Location;
             vsMainLocation->OpenCurrentLocation(0, false, false);
             showPane(CurrentView);
         }
     });
 }
 
-void frmView::showPane(const QString& view)
+void frmView::showPane(Views view)
 {
-    const bool profile = view == QLatin1String("PROFILE");
+    const bool profile = view == Views::Profile;
     m_panes->setCurrentWidget(profile ? static_cast<QWidget*>(vsMainProfile) : vsMainLocation);
     mnuProfiles->menuAction()->setVisible(profile);
     mnuLocations->menuAction()->setVisible(!profile);

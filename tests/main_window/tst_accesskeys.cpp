@@ -91,7 +91,7 @@ private slots:
         QVERIFY(startShown(f, false));
         frmView* v = f.view();
         // A new profile without a birth date: Calculate answers with its notice.
-        QCOMPARE(v->profilePane().ProfileEditMode(), QStringLiteral("INSERT"));
+        QCOMPARE(v->profilePane().ProfileEditMode(), FormState::EditModes::Insert);
         pressAlt(v, Qt::Key_A);
         QCOMPARE(openMenu(), QStringLiteral("mnuAdvice"));
         QCOMPARE(f.boxes().count(), 0);

@@ -55,13 +55,13 @@ private slots:
         QCOMPARE(f.boxes().count(), 0);
 
         QCOMPARE(paneOnShow(f)->objectName(), QStringLiteral("vsMainProfile"));
-        QCOMPARE(v->CurrentView, QStringLiteral("PROFILE"));
+        QCOMPARE(v->CurrentView, FormState::Views::Profile);
         QVERIFY(menuShown(f, QStringLiteral("mnuProfiles")));
         QVERIFY(!menuShown(f, QStringLiteral("mnuLocations")));
         QVERIFY(f.action(QStringLiteral("tlbNavigation_PROFILE"))->isChecked());
 
         // New-profile mode on an empty pane.
-        QCOMPARE(v->EditMode, QStringLiteral("INSERT"));
+        QCOMPARE(v->EditMode, FormState::EditModes::Insert);
         QVERIFY(f.shown(QStringLiteral("txtProfileName")));
         QVERIFY(!f.shown(QStringLiteral("cboProfileName")));
         QCOMPARE(f.text(QStringLiteral("cmdDelProfile")), QStringLiteral("Cancel"));
@@ -78,7 +78,7 @@ private slots:
         // The home list is empty: the Locations button begins a new home in its pane.
         f.trigger(QStringLiteral("tlbNavigation_LOCATION"));
         QCOMPARE(paneOnShow(f)->objectName(), QStringLiteral("vsMainLocation"));
-        QCOMPARE(v->CurrentView, QStringLiteral("LOCATION"));
+        QCOMPARE(v->CurrentView, FormState::Views::Location);
         QVERIFY(menuShown(f, QStringLiteral("mnuLocations")));
         QVERIFY(!menuShown(f, QStringLiteral("mnuProfiles")));
         QVERIFY(f.action(QStringLiteral("tlbNavigation_LOCATION"))->isChecked());
@@ -94,14 +94,14 @@ private slots:
         MainWindowFixture f;
         f.env().write(QStringLiteral("Profiles.xml"), profilesXml(twoProfiles()));
         frmView* v = f.start();
-        QCOMPARE(v->profilePane().ProfileEditMode(), QStringLiteral("INSERT"));
+        QCOMPARE(v->profilePane().ProfileEditMode(), FormState::EditModes::Insert);
         QVERIFY(f.shown(QStringLiteral("txtProfileName")));
         QCOMPARE(f.pickerEntries(), QStringList({u"Alice=1"_s, u"Bob=2"_s}));
         QCOMPARE(f.status(QStringLiteral("Profile")), QString());
 
         // Cancel falls back on the first profile of the list.
         f.click(QStringLiteral("cmdDelProfile"));
-        QCOMPARE(v->profilePane().ProfileEditMode(), QStringLiteral("UPDATE"));
+        QCOMPARE(v->profilePane().ProfileEditMode(), FormState::EditModes::Update);
         QVERIFY(f.shown(QStringLiteral("cboProfileName")));
         QCOMPARE(f.text(QStringLiteral("cboProfileName")), QStringLiteral("Alice"));
         QCOMPARE(f.status(QStringLiteral("Profile")), QStringLiteral("Alice"));
@@ -132,7 +132,7 @@ private slots:
         f.setSetting(QStringLiteral("LastProfile"), last);
         frmView* v = f.start();
         QCOMPARE(v->profilePane().ProfileEditMode(),
-                 newProfile ? QStringLiteral("INSERT") : QStringLiteral("UPDATE"));
+                 newProfile ? FormState::EditModes::Insert : FormState::EditModes::Update);
         QCOMPARE(f.status(QStringLiteral("Profile")), shown);
         QCOMPARE(f.text(QStringLiteral("txtProfileName")), shown);
         if (!newProfile) {
@@ -169,10 +169,10 @@ private slots:
         f.env().write(QStringLiteral("Profiles.xml"), profilesXml(twoProfiles()));
         frmView* v = f.start();
         f.trigger(QStringLiteral("tlbNavigation_LOCATION"));
-        QCOMPARE(v->EditMode, QStringLiteral("INSERT"));
+        QCOMPARE(v->EditMode, FormState::EditModes::Insert);
         f.trigger(QStringLiteral("tlbNavigation_PROFILE"));
         QCOMPARE(f.text(QStringLiteral("txtBirthDate")), QStringLiteral("3/15/1984"));
-        QCOMPARE(v->profilePane().ProfileEditMode(), QStringLiteral("UPDATE"));
+        QCOMPARE(v->profilePane().ProfileEditMode(), FormState::EditModes::Update);
         QVERIFY(f.shown(QStringLiteral("cboProfileName")));
         QCOMPARE(f.text(QStringLiteral("cmdDelProfile")), QStringLiteral("&Delete"));
 
