@@ -129,12 +129,13 @@ void frmView::buildNavigation()
         const char* description;
         const char* tip;
         const char* picture;
+        Qt::Key shortcut;
     };
     const Button buttons[] = {
         {&btnProfiles, "Profiles", "PROFILE", "Choose a profile",
-         "Click to choose or edit a profile", "Profiles"},
+         "Click to choose or edit a profile", "Profiles", Qt::Key_1},
         {&btnLocations, "Locations", "LOCATION", "Choose or edit locations",
-         "Click to choose or edit a location", "Locations"},
+         "Click to choose or edit a location", "Locations", Qt::Key_2},
     };
     for (const Button& b : buttons) {
         auto* action = new QAction(QString::fromLatin1(b.caption), group);
@@ -142,13 +143,20 @@ void frmView::buildNavigation()
         action->setData(QString::fromLatin1(b.key));
         action->setCheckable(true);
         action->setStatusTip(QString::fromLatin1(b.description));
-        action->setToolTip(QString::fromLatin1(b.tip));
+        // The panes are reached from the keyboard too; the tip tells how.
+        const QKeySequence shortcut(Qt::CTRL | b.shortcut);
+        action->setShortcut(shortcut);
+        action->setToolTip(QString::fromLatin1(b.tip) + QStringLiteral(" (") +
+                           shortcut.toString(QKeySequence::NativeText) + QStringLiteral(")"));
         action->setIcon(imlNavBar().picture(QString::fromLatin1(b.picture)));
         tlbNavigation->addAction(action);
         if (QWidget* w = tlbNavigation->widgetForAction(action)) {
             w->setObjectName(QStringLiteral("tlbNavigation_") + QString::fromLatin1(b.key) +
                              QStringLiteral("_Button"));
             w->setAccessibleName(action->text());
+            // Tool bar buttons take no focus by default; these are in the Tab order, so the
+            // keyboard reaches them (Space presses them).
+            w->setFocusPolicy(Qt::TabFocus);
             w->setAccessibleDescription(QString::fromLatin1(b.description));
         }
         *b.action = action;

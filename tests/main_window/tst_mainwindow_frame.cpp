@@ -229,14 +229,17 @@ private slots:
         QTest::addColumn<QString>("caption");
         QTest::addColumn<QString>("description");
         QTest::addColumn<QString>("tip");
+        QTest::addColumn<QString>("shortcut");
         QTest::newRow("profiles") << "tlbNavigation_PROFILE"
                                   << "Profiles"
                                   << "Choose a profile"
-                                  << "Click to choose or edit a profile";
+                                  << "Click to choose or edit a profile"
+                                  << "Ctrl+1";
         QTest::newRow("locations") << "tlbNavigation_LOCATION"
                                    << "Locations"
                                    << "Choose or edit locations"
-                                   << "Click to choose or edit a location";
+                                   << "Click to choose or edit a location"
+                                   << "Ctrl+2";
     }
 
     void toolbarButtons()
@@ -245,18 +248,57 @@ private slots:
         QFETCH(QString, caption);
         QFETCH(QString, description);
         QFETCH(QString, tip);
+        QFETCH(QString, shortcut);
         MainWindowFixture f;
         f.start();
         QAction* a = f.action(name);
         QVERIFY(a);
         QCOMPARE(a->text(), caption);
         QCOMPARE(a->statusTip(), description);
-        QCOMPARE(a->toolTip(), tip);
+        // The tool tip names the shortcut, in the form the desktop writes it.
+        QCOMPARE(a->shortcut(), QKeySequence(shortcut));
+        QCOMPARE(a->toolTip(), tip + QStringLiteral(" (") +
+                                   QKeySequence(shortcut).toString(QKeySequence::NativeText) +
+                                   QStringLiteral(")"));
         QVERIFY(!a->icon().isNull());
         auto* bar = f.find<QToolBar>(QStringLiteral("tlbNavigation"));
         QVERIFY(bar);
         QCOMPARE(bar->parentWidget()->objectName(), QStringLiteral("cbrNavigation"));
         QCOMPARE(bar->widgetForAction(a)->accessibleDescription(), description);
+    }
+
+    // A keyboard user reaches the location pane and back: by the buttons' shortcuts, and by Tab
+    // to the tool bar and Space on its button.
+    void keyboardSwitchesThePanes()
+    {
+        MainWindowFixture f;
+        f.env().write(QStringLiteral("Profiles.xml"), profilesXml(twoProfiles()));
+        f.setSetting(QStringLiteral("LastProfile"), QStringLiteral("1"));
+        frmView* v = f.start();
+        v->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(v));
+        auto keyTarget = [v] {
+            QWidget* w = QApplication::focusWidget();
+            return w ? w : static_cast<QWidget*>(v);
+        };
+        QTest::keyClick(keyTarget(), Qt::Key_2, Qt::ControlModifier);
+        QCOMPARE(paneOnShow(f)->objectName(), QStringLiteral("vsMainLocation"));
+        QVERIFY(menuShown(f, QStringLiteral("mnuLocations")));
+        QVERIFY(f.action(QStringLiteral("tlbNavigation_LOCATION"))->isChecked());
+        QTest::keyClick(keyTarget(), Qt::Key_1, Qt::ControlModifier);
+        QCOMPARE(paneOnShow(f)->objectName(), QStringLiteral("vsMainProfile"));
+        QVERIFY(f.action(QStringLiteral("tlbNavigation_PROFILE"))->isChecked());
+
+        // Tab leaves the pane's fields for the tool bar.
+        auto* locations = f.find<QWidget>(QStringLiteral("tlbNavigation_LOCATION_Button"));
+        QVERIFY(locations);
+        for (int presses = 0; presses < 60 && QApplication::focusWidget() != locations;
+             ++presses)
+            QTest::keyClick(keyTarget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), locations);
+        QTest::keyClick(locations, Qt::Key_Space);
+        QCOMPARE(paneOnShow(f)->objectName(), QStringLiteral("vsMainLocation"));
+        QCOMPARE(f.boxes().count(), 0);
     }
 
     void menuEntries_data()
