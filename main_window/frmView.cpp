@@ -57,7 +57,6 @@ frmView::~frmView()
 void frmView::buildFrame()
 {
     buildMenus();
-    buildNavigation();
 
     m_panes = new QStackedWidget(this);
     m_panes->setObjectName(QStringLiteral("vsPanes"));
@@ -76,6 +75,9 @@ void frmView::buildFrame()
     m_panes->addWidget(vsMainProfile);
     m_panes->addWidget(vsMainLocation);
     setCentralWidget(m_panes);
+    // After the panes, so that the keyboard starts in the pane on show and Tab comes to the tool
+    // bar from its last field.
+    buildNavigation();
 
     sbInfo = new StatusInfo(this);
     setStatusBar(sbInfo);

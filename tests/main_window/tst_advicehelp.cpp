@@ -31,38 +31,6 @@ QList<ProfileRow> oneProfile()
         {1, QStringLiteral("Alice"), QStringLiteral("3/15/1984"), 1984, QStringLiteral("F"), 8}};
 }
 
-// A shipped record file with rows added.
-QByteArray shippedWith(const TestEnvironment& env, const char* file, const QString& rows)
-{
-    QString text = QString::fromUtf8(env.read(QString::fromLatin1(file)));
-    text.replace(QStringLiteral("<rs:data>\n"), QStringLiteral("<rs:data>\n") + rows);
-    return text.toUtf8();
-}
-
-// One home with one floor and one room, remembered as the last home.
-void writeHome(MainWindowFixture& f)
-{
-    f.env().write(
-        QStringLiteral("Locations.xml"),
-        shippedWith(f.env(), "Locations.xml",
-                    QStringLiteral("  <z:row LOCATIONID=\"1\" DESCRIPTION=\"Maple House\" "
-                                   "PLANLENGTH=\"600\" PLANWIDTH=\"600\" "
-                                   "NORTHOFFSET=\"0\" LABLEX=\"0\" LABLEY=\"0\"/>\n")));
-    f.env().write(QStringLiteral("Floors.xml"),
-                  shippedWith(f.env(), "Floors.xml",
-                              QStringLiteral("  <z:row FLOORID=\"1\" LOCATIONID=\"1\" "
-                                             "DESCRIPTION=\"First Floor\"/>\n")));
-    f.env().write(
-        QStringLiteral("Rooms.xml"),
-        shippedWith(f.env(), "Rooms.xml",
-                    QStringLiteral("  <z:row ROOMID=\"1\" LOCATIONID=\"1\" FLOORID=\"1\" "
-                                   "ROOMTYPEID=\"2\" FLOORTYPEID=\"1\" DESCRIPTION=\"Study\" "
-                                   "TOP=\"10\" LEFT=\"10\" LENGTH=\"100\" WIDTH=\"100\" "
-                                   "RELATIVEDIRECTION=\"3\" HASENTRANCE=\"False\" "
-                                   "HASEXPOSEDBEAMS=\"False\" HASLOWCEILING=\"False\"/>\n")));
-    f.setSetting(QStringLiteral("LastLocation"), QStringLiteral("1"));
-}
-
 // The desktop's open operation, recorded and answered.
 struct FakeDesktop {
     explicit FakeDesktop(bool opens)
@@ -124,7 +92,7 @@ void TestAdviceHelp::adviceOpensItsWindow()
     MainWindowFixture f;
     f.env().write(QStringLiteral("Profiles.xml"), profilesXml(oneProfile()));
     f.setSetting(QStringLiteral("LastProfile"), QStringLiteral("1"));
-    writeHome(f);
+    f.writeHome();
     f.start();
     // The room report needs the home on show.
     if (entry == QLatin1String("mnuAdviceRooms"))

@@ -292,8 +292,7 @@ private slots:
         // Tab leaves the pane's fields for the tool bar.
         auto* locations = f.find<QWidget>(QStringLiteral("tlbNavigation_LOCATION_Button"));
         QVERIFY(locations);
-        for (int presses = 0; presses < 60 && QApplication::focusWidget() != locations;
-             ++presses)
+        for (int presses = 0; presses < 60 && QApplication::focusWidget() != locations; ++presses)
             QTest::keyClick(keyTarget(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), locations);
         QTest::keyClick(locations, Qt::Key_Space);
