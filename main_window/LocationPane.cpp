@@ -323,9 +323,11 @@ void LocationPane::refreshCommands()
     const bool homeShown = m_selectMode && m_homeOnShow && CurrentLocation;
     const bool rooms = homeShown && lstRooms->count() > 0;
     mnuLocationsNew->setEnabled(m_selectMode);
-    for (QAction* a : {mnuLocationsDelete, mnuLocationsNewFloor, mnuLocationsNewRoom,
-                       mnuLocationsDeleteFloor, mnuLocationsRenameFloor})
+    for (QAction* a : {mnuLocationsDelete, mnuLocationsNewFloor, mnuLocationsNewRoom})
         a->setEnabled(homeShown);
+    // Renaming and deleting act on the floor picked; a home without floors has none.
+    for (QAction* a : {mnuLocationsDeleteFloor, mnuLocationsRenameFloor})
+        a->setEnabled(homeShown && cboFloors->count() > 0);
     if (m_commands.mnuAdviceRooms)
         m_commands.mnuAdviceRooms->setEnabled(homeShown);
     for (QAction* a : {mnuLocationsDirections, mnuLocationsOpenRoom, mnuLocationsDeleteRoom})
@@ -458,6 +460,8 @@ void LocationPane::NewLocation()
         emit navigationWanted();
         setNewHomeMode();
         ClearScreenLocation();
+        // Every new home starts at one floor, not at the count typed for the one before.
+        txtNumFloors->setText(QStringLiteral("1"));
         refreshCommands();
     });
 }

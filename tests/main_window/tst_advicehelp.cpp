@@ -162,10 +162,8 @@ void TestAdviceHelp::helpPages()
     QCOMPARE(f.boxes().count(), before + 1);
     QCOMPARE(f.boxes().last().title, title);
     QCOMPARE(f.boxes().last().style, int(platform::vbInformation));
-    QCOMPARE(f.boxes().last().text,
-             QStringLiteral("Unable to open your browser and connect to the site.  Please connect "
-                            "to the internet and navigate to ") +
-                 address);
+    // The shipped pages need no network, and the box does not ask for one.
+    QCOMPARE(f.boxes().last().text, QStringLiteral("Unable to open the page ") + address + u'.');
 }
 
 void TestAdviceHelp::helpSiteFromTheSetting()
@@ -185,6 +183,20 @@ void TestAdviceHelp::helpSiteFromTheSetting()
                                  QString()));
     QVERIFY(HelpSiteAddress().startsWith(QStringLiteral("file://")));
     QCOMPARE(boxes.count(), 0);
+
+    // With no browser, a page of a web site asks for the network.
+    QVERIFY(registry.SaveSetting(HKEY_CURRENT_USER, HelpKey(), QStringLiteral("SiteAddress"),
+                                 QStringLiteral("https://help.example.org/fengshui")));
+    FakeDesktop noBrowser(false);
+    boxes.answer(platform::vbOK);
+    OpenHelpPage(QStringLiteral("/contact.html"), QStringLiteral("Support"));
+    QCOMPARE(boxes.count(), 1);
+    QCOMPARE(boxes.last().title, QStringLiteral("Support"));
+    QCOMPARE(boxes.last().style, int(platform::vbInformation));
+    QCOMPARE(boxes.last().text,
+             QStringLiteral("Unable to open your browser and connect to the site.  Please connect "
+                            "to the internet and navigate to "
+                            "https://help.example.org/fengshui/contact.html"));
 }
 
 void TestAdviceHelp::shippedHelpPages()
