@@ -3,6 +3,7 @@
 
 #include "MainWindowFixture.h"
 #include "ModalWindow.h"
+#include "OffscreenScreen.h"
 
 #include "foundation/ModuleState.h"
 #include "foundation/RegistryKeys.h"
@@ -447,5 +448,6 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestMainWindowFrame)
+// The size of the screen the issue was seen on.
+FS_TEST_MAIN_ON_SCREEN(TestMainWindowFrame, 1024, 768)
 #include "tst_mainwindow_frame.moc"

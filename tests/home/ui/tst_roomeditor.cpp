@@ -1,6 +1,7 @@
 // The room editor driven through NewRoom and OpenRoom: controls, lists, sizes in feet and
 // inches, the modes and the save question, each refusal, printing and saving as HTML.
 
+#include "OffscreenScreen.h"
 #include "RoomWindowSupport.h"
 #include "compass/ui/frmRoomDirection.h"
 #include "foundation/Global.h"
@@ -780,5 +781,6 @@ void TestRoomEditor::compassShowsTheStoredRoom()
     QCOMPARE(seen, strings({"=0", "Kitchen=1"}));
 }
 
-QTEST_MAIN(TestRoomEditor)
+// The stored placements these tests keep need a screen that holds them.
+FS_TEST_MAIN_ON_SCREEN(TestRoomEditor, 1280, 1024)
 #include "tst_roomeditor.moc"
