@@ -11,6 +11,7 @@
 
 #include "foundation/Global.h"
 #include "foundation/ModuleState.h"
+#include "foundation/NameLength.h"
 #include "foundation/RegistryKeys.h"
 #include "foundation/clsRegistry.h"
 #include "foundation/ui/RowLists.h"
@@ -131,6 +132,8 @@ void LocationPane::buildControls()
     txtLocation = new QLineEdit(form);
     txtLocation->setObjectName(QStringLiteral("txtLocation"));
     txtLocation->setToolTip(QStringLiteral("Enter a description for the Location"));
+    txtLocation->setMaxLength(NameMaxLength);
+    cboLocation->lineEdit()->setMaxLength(NameMaxLength);
     // Both lie in the same place; the pane's mode shows one of them.
     grid->addWidget(cboLocation, 1, 0, 1, 2);
     grid->addWidget(txtLocation, 1, 0, 1, 2);
@@ -693,9 +696,11 @@ void LocationPane::mnuLocationsRenameFloor_Click()
         if (cboFloors->count() == 0 || index < 0)
             return;
         const QString current = cboFloors->itemText(index);
+        // A floor's name holds no more than a name field takes.
         const QString answer =
             platform::InputBox(QStringLiteral("Please Enter a new name for this floor."),
-                               QStringLiteral("Rename Floor"), current);
+                               QStringLiteral("Rename Floor"), current)
+                .left(NameMaxLength);
         if (answer == current || answer.isEmpty())
             return;
         if (home().RenameFloor(cboFloors->itemDataAt(index), answer))
