@@ -218,30 +218,45 @@ void TestAdviceHelp::aboutBox()
     f.start();
     QString caption, version, title, description, disclaimer;
     int height = 0;
-    QVERIFY(withModal([&] { f.trigger(QStringLiteral("mnuAbout")); },
-                      [&](QWidget* m) {
-                          auto* box = qobject_cast<frmAbout*>(m);
-                          QVERIFY(box);
-                          caption = box->windowTitle();
-                          version = box->lblVersion->text();
-                          title = box->lblTitle->text();
-                          description = box->lblDescription->text();
-                          disclaimer = box->lblDisclaimer->text();
-                          height = box->height();
-                          QVERIFY(!box->picIcon->pixmap().isNull());
-                          const QByteArray dir = qgetenv("FS_REPORT_PNG_DIR");
-                          if (!dir.isEmpty())
-                              box->grab().save(QString::fromLocal8Bit(dir) +
-                                               QStringLiteral("/frmAbout.png"));
-                          box->cmdOK->click();
-                      }));
+    bool fixed = false, noMinMax = false;
+    int gap = -1, below = -1;
+    QVERIFY(withModal(
+        [&] { f.trigger(QStringLiteral("mnuAbout")); },
+        [&](QWidget* m) {
+            auto* box = qobject_cast<frmAbout*>(m);
+            QVERIFY(box);
+            caption = box->windowTitle();
+            version = box->lblVersion->text();
+            title = box->lblTitle->text();
+            description = box->lblDescription->text();
+            disclaimer = box->lblDisclaimer->text();
+            height = box->height();
+            QVERIFY(QTest::qWaitForWindowExposed(box));
+            fixed = box->minimumSize() == box->maximumSize() && box->size() == box->minimumSize();
+            const Qt::WindowFlags flags = box->windowFlags();
+            noMinMax =
+                !(flags & Qt::WindowMinimizeButtonHint) && !(flags & Qt::WindowMaximizeButtonHint);
+            // From the legal lines to the comment line, and below the OK button.
+            gap = box->lblDisclaimer->geometry().top() - box->lblDescription->geometry().bottom();
+            below = box->height() - box->cmdOK->geometry().bottom();
+            QVERIFY(!box->picIcon->pixmap().isNull());
+            const QByteArray dir = qgetenv("FS_REPORT_PNG_DIR");
+            if (!dir.isEmpty())
+                box->grab().save(QString::fromLocal8Bit(dir) + QStringLiteral("/frmAbout.png"));
+            box->cmdOK->click();
+        }));
     QCOMPARE(caption, QStringLiteral("About Rozuv! Edid Orez"));
     QCOMPARE(version, QStringLiteral("Version 1.0.2"));
     QCOMPARE(title, QStringLiteral("Rozuv! Edid Orez"));
     QCOMPARE(description, AppVersionInfo::LegalTrademarks() + QStringLiteral("\r\n") +
                               AppVersionInfo::LegalCopyright());
     QCOMPARE(disclaimer, AppVersionInfo::Comments());
-    QVERIFY(height > 200);
+    // As high as the picture and the lines need, and no higher.
+    QVERIFY(height > 150);
+    QVERIFY(fixed);
+    QVERIFY(noMinMax);
+    QVERIFY2(gap >= 0 && gap <= 24, qPrintable(QString::number(gap)));
+    QVERIFY2(below >= 0 && below <= 24, qPrintable(QString::number(below)));
     QVERIFY(!QApplication::activeModalWidget());
     // Its placement is kept.
     clsRegistry registry;
