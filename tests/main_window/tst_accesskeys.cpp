@@ -164,6 +164,23 @@ private slots:
             QCOMPARE(box.title, QStringLiteral("Close"));
     }
 
+    // Alt pressed and released alone over the open menu closes it, as it does over any menu.
+    void altAloneClosesTheMenu()
+    {
+        MainWindowFixture f;
+        QVERIFY(startShown(f, true));
+        frmView* v = f.view();
+        auto* female = f.find<QRadioButton>(QStringLiteral("optFemale"));
+        typeAlt(v, Qt::Key_F);
+        QCOMPARE(openMenu(), QStringLiteral("mnuFile"));
+        QTest::keyPress(keyboardTarget(v), Qt::Key_Alt, Qt::AltModifier);
+        QCOMPARE(openMenu(), QStringLiteral("mnuFile"));
+        QTest::keyRelease(keyboardTarget(v), Qt::Key_Alt);
+        QCOMPARE(openMenu(), QString());
+        QVERIFY(!female->isChecked());
+        QCOMPARE(f.boxes().count(), 0);
+    }
+
     // A dialog parented to the main window is a window of its own: it keeps its access keys,
     // and once it is gone the main window's keys still work.
     void dialogsKeepTheirOwnKeys()
