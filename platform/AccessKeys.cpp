@@ -9,6 +9,7 @@
 #include <QMenuBar>
 #include <QPointer>
 #include <QWidget>
+#include <utility>
 
 namespace platform
 {
@@ -49,7 +50,8 @@ void SharedAccessKeys::refresh()
         if (m)
             m->removeEventFilter(this);
     m_menus.clear();
-    m_shared.clear();
+    // Controls that keep sharing a key keep their turn.
+    const QList<Shared> previous = std::exchange(m_shared, {});
     if (!m_bar || !m_window)
         return;
     for (QMenu* m : barMenus(m_bar))
@@ -71,7 +73,7 @@ void SharedAccessKeys::refresh()
             b->setProperty("fsSharedAccessKey", key);
             s.controls.append(b);
         }
-        for (const Shared& old : std::as_const(m_shared))
+        for (const Shared& old : previous)
             if (old.key == key && old.controls == s.controls)
                 s.next = old.next;
         if (!s.controls.isEmpty()) {
