@@ -79,8 +79,15 @@ private slots:
         const QString name = longName(200);
         MainWindowFixture f;
         f.writeHome(name);
+        // The profile's name as long, on the pane the window opens with.
+        f.env().write(
+            QStringLiteral("Profiles.xml"),
+            profilesXml({{1, name, QStringLiteral("3/15/1984"), 1984, QStringLiteral("F"), 8}}));
+        f.setSetting(QStringLiteral("LastProfile"), QStringLiteral("1"));
         frmView* v = f.start();
         QVERIFY(showOnScreen(v));
+        QCOMPARE(f.status(QStringLiteral("Profile")), name);
+        QVERIFY(v->frameGeometry().width() <= screenArea().width());
         f.trigger(QStringLiteral("tlbNavigation_LOCATION"));
         QCOMPARE(f.status(QStringLiteral("Location")), name);
         QCoreApplication::processEvents();
