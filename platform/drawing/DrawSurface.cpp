@@ -1,5 +1,6 @@
 #include "DrawSurface.h"
 
+#include "FittedText.h"
 #include "platform/VbError.h"
 
 #include <QColor>
@@ -179,6 +180,22 @@ void DrawSurface::Print(const QString& text)
     add(std::move(item));
 }
 
+void DrawSurface::PrintInBox(const QString& text, double width, double height)
+{
+    DrawItem item;
+    item.kind = DrawItem::Kind::Text;
+    item.x1 = m_currentX;
+    item.y1 = m_currentY;
+    item.color = m_foreColor;
+    item.text = text;
+    item.boxed = true;
+    item.boxWidth = std::max(0.0, width);
+    item.boxHeight = std::max(0.0, height);
+    item.fontSize = m_fontSize;
+    item.fontBold = m_fontBold;
+    add(std::move(item));
+}
+
 void DrawSurface::Cls()
 {
     m_items.clear();
@@ -274,6 +291,11 @@ void DrawSurface::paint(QPainter& painter, std::span<const DrawItem> items, cons
                 fontBold = item.fontBold;
             }
             const QPointF p = map.toDevice(item.x1, item.y1);
+            if (item.boxed) {
+                const QPointF far = map.toDevice(item.x1 + item.boxWidth, item.y1 + item.boxHeight);
+                DrawFittedText(painter, QRectF(p, far).normalized(), item.text);
+                break;
+            }
             painter.drawText(QRectF(p, QSizeF(1, 1)),
                              Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip | Qt::TextSingleLine,
                              item.text);

@@ -1,8 +1,11 @@
 #include "PictureBox.h"
 
 #include <QImage>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStyle>
+#include <QStyleOptionFocusRect>
 
 namespace platform
 {
@@ -94,6 +97,7 @@ QImage PictureBox::render() const
     QPainter p(&image);
     p.setFont(font());
     DrawSurface::paint(p, m_surface->items(), QRectF(rect()), 1.0);
+    paintFocus(p);
     return image;
 }
 
@@ -101,6 +105,39 @@ void PictureBox::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
     m_cache.paint(p, m_surface->items(), m_surface->backdropCount(), QRectF(rect()), 1.0);
+    paintFocus(p);
+}
+
+void PictureBox::paintFocus(QPainter& painter) const
+{
+    if (!hasFocus())
+        return;
+    // Keyboard users see where their keys go.
+    QStyleOptionFocusRect option;
+    option.initFrom(this);
+    option.rect = rect().adjusted(1, 1, -1, -1);
+    option.backgroundColor = Qt::white;
+    style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, this);
+}
+
+void PictureBox::keyPressEvent(QKeyEvent* event)
+{
+    event->ignore();
+    emit KeyDown(event);
+    if (!event->isAccepted())
+        QWidget::keyPressEvent(event);
+}
+
+void PictureBox::focusInEvent(QFocusEvent* event)
+{
+    QWidget::focusInEvent(event);
+    update();
+}
+
+void PictureBox::focusOutEvent(QFocusEvent* event)
+{
+    QWidget::focusOutEvent(event);
+    update();
 }
 
 void PictureBox::mouseMoveEvent(QMouseEvent* event)
