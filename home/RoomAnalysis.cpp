@@ -1,15 +1,18 @@
-// The room report's entry points, the dispatch by room type, the chart, the short analysers and
-// the entrance analyser. The analysers with personal advice are in RoomAnalysisPersonal.cpp.
+// The room report's entry points, the run with its rooms index, the dispatch by room type, the
+// chart, the short analysers and the entrance analyser. The analysers with personal advice are in
+// RoomAnalysisPersonal.cpp.
 
 #include "RoomAnalysis.h"
 
 #include "RoomReportRun.h"
 #include "RoomTexts.h"
+#include "StoredNumbers.h"
 #include "cLocation.h"
 #include "cRoom.h"
 #include "foundation/Global.h"
 #include "foundation/ModuleState.h"
 #include "foundation/modRooms.h"
+#include "platform/Numbers.h"
 #include "platform/Paths.h"
 #include "platform/report/ReportText.h"
 #include "platform/report/VSPrinter.h"
@@ -20,6 +23,7 @@
 
 #include <QFileInfo>
 #include <algorithm>
+#include <cstring>
 
 namespace roomreport
 {
@@ -46,6 +50,35 @@ private:
     VSPrinter& m_vp;
 };
 
+const char kRoomIdColumn[] = "ROOMID";
+
+// One row of Rooms.xml in the analysers' facts, read as cRoom::GetRoom reads it: every column of
+// the room record is converted, so a row that GetRoom refuses is refused here with the same box.
+std::optional<RoomFacts> readRoomRow(pugi::xml_node row)
+{
+    return Guarded(QStringLiteral("cRoom.Get Room"), std::optional<RoomFacts>(), [&] {
+        const auto text = [&](const char* name) {
+            return QString::fromUtf8(row.attribute(name).value());
+        };
+        const auto whole = [&](const char* name) { return CLng(text(name)); };
+        const auto fraction = [&](const char* name) { StoredFraction(text(name)); };
+        const auto flag = [&](const char* name) { return platform::toBool(text(name)); };
+        RoomFacts room;
+        room.RoomID = whole(kRoomIdColumn);
+        whole("LOCATIONID");
+        whole("FLOORID");
+        room.ROOMTYPEID = whole("ROOMTYPEID");
+        room.FLOORTYPEID = whole("FLOORTYPEID");
+        for (const char* name : {"TOP", "LEFT", "LENGTH", "WIDTH"})
+            fraction(name);
+        room.RelativeDirection = whole("RELATIVEDIRECTION");
+        room.HasEntrance = flag("HASENTRANCE");
+        room.HASEXPOSEDBEAMS = flag("HASEXPOSEDBEAMS");
+        room.HASLOWCEILING = flag("HASLOWCEILING");
+        return std::optional<RoomFacts>(room);
+    });
+}
+
 void write(VSPrinter& vp, const roomtexts::Row& row)
 {
     vp.Write(roomtexts::Join(row));
@@ -60,26 +93,45 @@ void shortRoom(Run& run, const QString& label, const roomtexts::ShortRoomTexts& 
             return;
         writeChartAndGeneral(run, vp, *room, roomtexts::Join(texts.general));
         if (room->HasEntrance && texts.entranceFirst)
-            entranceWay(run, roomId, vp);
+            AnalyzeEntranceWay(run, roomId, vp);
         for (const roomtexts::Row& paragraph : texts.body)
             write(vp, paragraph);
         if (room->HasEntrance && !texts.entranceFirst)
-            entranceWay(run, roomId, vp);
+            AnalyzeEntranceWay(run, roomId, vp);
     });
 }
 
 } // namespace
 
-int firstPersonalDirection(qint32 sector, int count)
+bool personHasDirections()
 {
     const cPersonalDirection* pd =
         CurrentProfile ? CurrentProfile->oPersonalDirection.get() : nullptr;
     if (!pd)
-        return -1;
+        return false;
     const qint32 ids[] = {pd->SUCCESSDIRECTIONID, pd->HEALTHDIRECTIONID,
                           pd->ROMANCEDIRECTIONID, pd->DEVELOPMENTDIRECTIONID,
                           pd->BADLUCKDIRECTIONID, pd->OBSTACLEDIRECTIONID,
                           pd->ILLNESSDIRECTIONID, pd->DESTRUCTIONDIRECTIONID};
+    const QString* names[] = {&pd->SUCCESSDIRECTION, &pd->HEALTHDIRECTION,
+                              &pd->ROMANCEDIRECTION, &pd->DEVELOPMENTDIRECTION,
+                              &pd->BADLUCKDIRECTION, &pd->OBSTACLEDIRECTION,
+                              &pd->ILLNESSDIRECTION, &pd->DESTRUCTIONDIRECTION};
+    return std::all_of(std::begin(ids), std::end(ids),
+                       [](qint32 id) { return id >= 1 && id <= 9; }) &&
+           std::none_of(std::begin(names), std::end(names),
+                        [](const QString* name) { return name->trimmed().isEmpty(); });
+}
+
+int firstPersonalDirection(qint32 sector, int count)
+{
+    if (!personHasDirections())
+        return -1;
+    const cPersonalDirection& pd = *CurrentProfile->oPersonalDirection;
+    const qint32 ids[] = {pd.SUCCESSDIRECTIONID, pd.HEALTHDIRECTIONID,
+                          pd.ROMANCEDIRECTIONID, pd.DEVELOPMENTDIRECTIONID,
+                          pd.BADLUCKDIRECTIONID, pd.OBSTACLEDIRECTIONID,
+                          pd.ILLNESSDIRECTIONID, pd.DESTRUCTIONDIRECTIONID};
     for (int i = 0; i < std::min(count, 8); ++i)
         if (ids[i] == sector)
             return i;
@@ -98,23 +150,62 @@ roomtexts::Names personNames()
 }
 
 Run::Run() = default;
+Run::Run(cXMLHandler* rooms) : m_given(rooms) {}
 Run::~Run() = default;
+
+void Run::open()
+{
+    m_opened = true;
+    // A rooms file that cannot be read holds no saved rooms: the pages keep their headers. Its
+    // failure was told where it happened (the failed save of the room editor), so the report
+    // adds no box of its own for every room.
+    const QFileInfo file(platform::dataFolder() + QStringLiteral("Rooms.xml"));
+    if (!file.isFile() || !file.isReadable())
+        return;
+    if (m_given) {
+        m_rows = m_given;
+    } else {
+        m_own = std::make_unique<cRoom>();
+        m_own->LoadRooms();
+        m_rows = m_own->oXMLRooms.get();
+    }
+    if (!m_rows || !m_rows->Dom || !m_rows->DataNode)
+        return; // no rows to index: each look-up goes through the record's own search
+    // Every z:row of the document in document order, as the record's search walks them; the
+    // first row of an id is the one found.
+    pugi::xml_node n = m_rows->Dom->first_child();
+    while (n) {
+        if (n.type() == pugi::node_element && std::strcmp(n.name(), "z:row") == 0)
+            if (const pugi::xml_attribute id = n.attribute(kRoomIdColumn); id && *id.value())
+                m_byId.emplace(std::string_view(id.value()), n);
+        if (n.first_child()) {
+            n = n.first_child();
+            continue;
+        }
+        while (n && !n.next_sibling())
+            n = n.parent();
+        if (n)
+            n = n.next_sibling();
+    }
+    m_indexed = true;
+}
 
 std::optional<RoomFacts> Run::room(qint32 roomId)
 {
-    if (!m_rooms) {
-        m_rooms = std::make_unique<cRoom>();
-        // A rooms file that cannot be read holds no saved rooms: the pages keep their headers.
-        // Its failure was told where it happened (the failed save of the room editor), so
-        // the report adds no box of its own for every room.
-        const QFileInfo file(platform::dataFolder() + QStringLiteral("Rooms.xml"));
-        m_roomsReadable = file.isFile() && file.isReadable();
-        if (m_roomsReadable)
-            m_rooms->LoadRooms();
+    if (!m_opened)
+        open();
+    if (m_indexed) {
+        const QByteArray key = QByteArray::number(roomId);
+        const auto hit = m_byId.find(std::string_view(key.constData(), size_t(key.size())));
+        if (hit == m_byId.end())
+            return std::nullopt;
+        return readRoomRow(hit->second);
     }
-    if (!m_roomsReadable || !m_rooms->GetRoom(roomId))
+    // A file that loaded without rows: the record's search reports what is wrong, as it did for
+    // every room before the index.
+    if (!m_own || !m_rows || !m_own->GetRoom(roomId))
         return std::nullopt;
-    const cRoom& r = *m_rooms;
+    const cRoom& r = *m_own;
     return RoomFacts{r.RoomID,      r.ROOMTYPEID,      r.FLOORTYPEID,  r.RelativeDirection,
                      r.HasEntrance, r.HASEXPOSEDBEAMS, r.HASLOWCEILING};
 }
@@ -202,46 +293,37 @@ void drawChart(Run& run, VSPrinter& vp, qint32 X, qint32 Y, qint32 direction)
     });
 }
 
-void analyzeType(Run& run, qint32 roomTypeId, qint32 roomId, VSPrinter& vp)
+namespace
 {
-    switch (roomTypeId) {
-    case 1:
-    case 2:
-        bedroom(run, roomId, vp);
-        break;
-    case 3:
-    case 11:
-        bathroom(run, roomId, vp);
-        break;
-    case 4:
-    case 12:
-        familyRoom(run, roomId, vp);
-        break;
-    case 5:
-        diningRoom(run, roomId, vp);
-        break;
-    case 6:
-        kitchen(run, roomId, vp);
-        break;
-    case 7:
-        homeOffice(run, roomId, vp);
-        break;
-    case 8:
-    case 9:
-        hallWay(run, roomId, vp);
-        break;
-    case 10:
-        closet(run, roomId, vp);
-        break;
-    case 13:
-        gym(run, roomId, vp);
-        break;
-    default:
-        break; // a type the analysers do not know: the page keeps only its header
-    }
+
+// The analyser of each room type, as an index from ROOMTYPEID 1 to 13.
+using Analyser = void (*)(Run&, qint32, VSPrinter&);
+constexpr Analyser kAnalyserOfType[] = {
+    AnalyzeBedroom,    // 1
+    AnalyzeBedroom,    // 2
+    AnalyzeBathroom,   // 3
+    AnalyzeFamilyRoom, // 4
+    AnalyzeDiningRoom, // 5
+    AnalyzeKitchen,    // 6
+    AnalyzeHomeOffice, // 7
+    AnalyzeHallWay,    // 8
+    AnalyzeHallWay,    // 9
+    AnalyzeCloset,     // 10
+    AnalyzeBathroom,   // 11
+    AnalyzeFamilyRoom, // 12
+    AnalyzeGym,        // 13
+};
+
+} // namespace
+
+void AnalyzeRoomOfType(Run& run, qint32 RoomTypeID, qint32 RoomID, VSPrinter& vp)
+{
+    // A type the analysers do not know: the page keeps only its header.
+    if (RoomTypeID >= 1 && RoomTypeID <= qint32(std::size(kAnalyserOfType)))
+        kAnalyserOfType[size_t(RoomTypeID - 1)](run, RoomID, vp);
 }
 
-void entranceWay(Run& run, qint32 roomId, VSPrinter& vp)
+void AnalyzeEntranceWay(Run& run, qint32 roomId, VSPrinter& vp)
 {
     GuardedVoid(QStringLiteral("modRooms.Analyze Entrance Way"), [&] {
         const std::optional<RoomFacts> room = run.room(roomId);
@@ -257,17 +339,17 @@ void entranceWay(Run& run, qint32 roomId, VSPrinter& vp)
     });
 }
 
-void hallWay(Run& run, qint32 roomId, VSPrinter& vp)
+void AnalyzeHallWay(Run& run, qint32 roomId, VSPrinter& vp)
 {
     shortRoom(run, QStringLiteral("modRooms.Analyze Hall Way"), roomtexts::kHallWay, roomId, vp);
 }
 
-void closet(Run& run, qint32 roomId, VSPrinter& vp)
+void AnalyzeCloset(Run& run, qint32 roomId, VSPrinter& vp)
 {
     shortRoom(run, QStringLiteral("modRooms.Analyze Closet"), roomtexts::kCloset, roomId, vp);
 }
 
-void gym(Run& run, qint32 roomId, VSPrinter& vp)
+void AnalyzeGym(Run& run, qint32 roomId, VSPrinter& vp)
 {
     shortRoom(run, QStringLiteral("modRooms.Analyze Gym"), roomtexts::kGym, roomId, vp);
 }
@@ -275,77 +357,11 @@ void gym(Run& run, qint32 roomId, VSPrinter& vp)
 } // namespace roomreport
 
 // ---- Public procedures -----------------------------------------------------------------------
-// Each reads Rooms.xml and the chart colours afresh, as a report run of its own.
-
-namespace
-{
-void onOwnRun(void (*analyser)(roomreport::Run&, qint32, VSPrinter&), qint32 roomId, VSPrinter& vp)
-{
-    roomreport::Run run;
-    analyser(run, roomId, vp);
-}
-} // namespace
 
 void DrawVPChart(VSPrinter& vp, const qint32& X, const qint32& Y, const qint32& Direction)
 {
     roomreport::Run run;
     roomreport::drawChart(run, vp, X, Y, Direction);
-}
-
-void AnalyzeRoomOfType(const qint32& RoomTypeID, const qint32& RoomID, VSPrinter& vp)
-{
-    roomreport::Run run;
-    roomreport::analyzeType(run, RoomTypeID, RoomID, vp);
-}
-
-void AnalyzeHallWay(const qint32& RoomID, VSPrinter& vp)
-{
-    onOwnRun(roomreport::hallWay, RoomID, vp);
-}
-
-void AnalyzeCloset(const qint32& RoomID, VSPrinter& vp)
-{
-    onOwnRun(roomreport::closet, RoomID, vp);
-}
-
-void AnalyzeGym(const qint32& RoomID, VSPrinter& vp)
-{
-    onOwnRun(roomreport::gym, RoomID, vp);
-}
-
-void AnalyzeEntranceWay(const qint32& RoomID, VSPrinter& vp)
-{
-    onOwnRun(roomreport::entranceWay, RoomID, vp);
-}
-
-void AnalyzeBedroom(const qint32& RoomID, VSPrinter& vp)
-{
-    onOwnRun(roomreport::bedroom, RoomID, vp);
-}
-
-void AnalyzeFamilyRoom(const qint32& RoomID, VSPrinter& vp)
-{
-    onOwnRun(roomreport::familyRoom, RoomID, vp);
-}
-
-void AnalyzeBathroom(const qint32& RoomID, VSPrinter& vp)
-{
-    onOwnRun(roomreport::bathroom, RoomID, vp);
-}
-
-void AnalyzeDiningRoom(const qint32& RoomID, VSPrinter& vp)
-{
-    onOwnRun(roomreport::diningRoom, RoomID, vp);
-}
-
-void AnalyzeKitchen(const qint32& RoomID, VSPrinter& vp)
-{
-    onOwnRun(roomreport::kitchen, RoomID, vp);
-}
-
-void AnalyzeHomeOffice(const qint32& RoomID, VSPrinter& vp)
-{
-    onOwnRun(roomreport::homeOffice, RoomID, vp);
 }
 
 // ---- Entry points ----------------------------------------------------------------------------
@@ -362,7 +378,7 @@ void cRoom::AnalyzeRoom(VSPrinter& vp)
         const qint32 back = run.directionColor(RelativeDirection, 3);
         vp.setBackColor(back == 0 ? roomreport::kWhite : back);
         SetPageHeader(vp, DESCRIPTION, 0);
-        roomreport::analyzeType(run, ROOMTYPEID, RoomID, vp);
+        roomreport::AnalyzeRoomOfType(run, ROOMTYPEID, RoomID, vp);
     });
 }
 
@@ -382,7 +398,9 @@ void cLocation::AnalyzeRooms(VSPrinter& vp, const QVariant& vFloorID)
         InitializeReport(vp);
         vp.StartDoc();
         const roomreport::DocumentCloser closer(vp);
-        roomreport::Run run;
+        // The rooms are looked up in the copy the loop walks, unless another copy has saved the
+        // file since this one was read: then the run reads the file as saved.
+        roomreport::Run run(rooms.IsCurrent() ? &rooms : nullptr);
         for (qint32 i = 0; i < count; ++i) {
             if (!rooms.GetResult(i))
                 continue;
@@ -392,7 +410,7 @@ void cLocation::AnalyzeRooms(VSPrinter& vp, const QVariant& vFloorID)
             const qint32 typeId = type.toInt(&known);
             // Only the texts "1" to "13" choose an analyser ("01" or " 1" do not).
             if (known && typeId >= 1 && typeId <= 13 && type == QString::number(typeId))
-                roomreport::analyzeType(
+                roomreport::AnalyzeRoomOfType(
                     run, typeId, CLng(rooms.GetAttribute(QStringLiteral("ROOMID"), true)), vp);
             if (i < count - 1)
                 vp.NewPage();

@@ -50,7 +50,7 @@ const QString kObstacle = QStringLiteral(
 const QString kNorthWestDoor = QStringLiteral(
     "The location of this entrance is to the North-West of the center of your home. This "
     "location is associated with leadership and responsibility, and will bring order and control "
-    "into your life.A door in a West Group color, black, dull red or grey, and polished metal "
+    "into your life. A door in a West Group color, black, dull red or grey, and polished metal "
     "fittings will help balance the chi here.");
 const QString kSouthEastDoor = QStringLiteral(
     "The location of this entrance is to the South-East of the center of your home. The Tree "
