@@ -101,6 +101,8 @@ private slots:
     void pageColour();
     void wholeHome();
     void wholeHomeOfOneFloor();
+    void wholeHomeLooksRoomsUpById();
+    void wholeHomeAfterAnotherCopySaved();
     void emptyHomeAndFailedQuery();
     void documentEndedAfterAFailure();
     void roomNotSaved();
@@ -301,6 +303,65 @@ void tst_RoomReport::wholeHomeOfOneFloor()
     home.AnalyzeRooms(vp, 1);
     QCOMPARE(vp.PageCount(), 1);
     QCOMPARE(itemText(*vp.document().pages.at(0).header), a.name);
+}
+
+// Each page is analysed from the first row whose id text is the room's id, as a search of the
+// file finds it: a second row with the same id gets the first row's facts, and an id written
+// "07" is found by no room 7 (its page keeps only its header).
+void tst_RoomReport::wholeHomeLooksRoomsUpById()
+{
+    TestEnvironment env;
+    ScriptedBoxes boxes;
+    RoomSpec closet{1, 10, 8, 1, false, false, false, QStringLiteral("Linen closet")};
+    RoomSpec twin{1, 13, 5, 1, false, false, false, QStringLiteral("Same id")};
+    RoomSpec padded{7, 8, 3, 1, false, false, false, QStringLiteral("Padded id")};
+    QByteArray rows = "  " + roomRow(closet) + "\n  " + roomRow(twin) + "\n  " +
+                      roomRow(padded).replace("ROOMID=\"7\"", "ROOMID=\"07\"") + "\n";
+    env.write(QStringLiteral("Rooms.xml"), withRows(QStringLiteral("Rooms.xml"), rows));
+    cLocation home;
+    home.LocationID = 1;
+    home.LoadRooms();
+    VSPrinter vp;
+    home.AnalyzeRooms(vp);
+    QCOMPARE(boxes.count(), 0);
+    QCOMPARE(vp.PageCount(), 3);
+    QCOMPARE(itemText(*vp.document().pages.at(1).header), twin.name);
+    QCOMPARE(bodyOf(vp, 1), (QStringList{kCloset1, kCloset2}));
+    // The second page takes its analyser from its own row's type, its facts from the first row
+    // of the id: the North-East wedge of the closet's row is the enlarged one.
+    QCOMPARE(bodyOf(vp, 2), QStringList{kGym});
+    const QList<report::ShapeItem> pies = piesOf(vp, 2);
+    QCOMPARE(pies.size(), 8);
+    QCOMPARE(pies.at(6).rect.width(), 3200.0); // the wedges in the order 1 to 9 without 5
+    QVERIFY(vp.document().pages.at(2).items.isEmpty());
+}
+
+// When another copy of Rooms.xml (the room editor's) has saved the file since the home read it,
+// the rooms are analysed as the file holds them now, under the headers of the home's copy.
+void tst_RoomReport::wholeHomeAfterAnotherCopySaved()
+{
+    TestEnvironment env;
+    ScriptedBoxes boxes;
+    RoomSpec hall{1, 8, 3, 1, false, false, false, QStringLiteral("Hall")};
+    writeRooms(env, {hall});
+    cLocation home;
+    home.LocationID = 1;
+    home.LoadRooms();
+    cRoom editor;
+    editor.LoadRooms();
+    QVERIFY(editor.GetRoom(1));
+    editor.HasEntrance = true;
+    editor.DESCRIPTION = QStringLiteral("Front hall");
+    QVERIFY(editor.UpdateRoom());
+    VSPrinter vp;
+    home.AnalyzeRooms(vp);
+    QCOMPARE(boxes.count(), 0);
+    QCOMPARE(vp.PageCount(), 1);
+    QCOMPARE(itemText(*vp.document().pages.at(0).header), hall.name);
+    const QStringList body = bodyOf(vp, 1);
+    QCOMPARE(body.size(), 4); // the entrance paragraphs, then the long-hallway paragraph
+    QCOMPARE(body.at(2), kBackDoor);
+    QCOMPARE(body.at(3), kLongHall);
 }
 
 void tst_RoomReport::emptyHomeAndFailedQuery()
