@@ -23,7 +23,6 @@
 
 #include <QFileInfo>
 #include <algorithm>
-#include <cstring>
 
 namespace roomreport
 {
@@ -173,20 +172,9 @@ void Run::open()
         return; // no rows to index: each look-up goes through the record's own search
     // Every z:row of the document in document order, as the record's search walks them; the
     // first row of an id is the one found.
-    pugi::xml_node n = m_rows->Dom->first_child();
-    while (n) {
-        if (n.type() == pugi::node_element && std::strcmp(n.name(), "z:row") == 0)
-            if (const pugi::xml_attribute id = n.attribute(kRoomIdColumn); id && *id.value())
-                m_byId.emplace(std::string_view(id.value()), n);
-        if (n.first_child()) {
-            n = n.first_child();
-            continue;
-        }
-        while (n && !n.next_sibling())
-            n = n.parent();
-        if (n)
-            n = n.next_sibling();
-    }
+    for (const pugi::xpath_node& row : m_rows->Dom->select_nodes("//z:row"))
+        if (const pugi::xml_attribute id = row.node().attribute(kRoomIdColumn); id && *id.value())
+            m_byId.emplace(std::string_view(id.value()), row.node());
     m_indexed = true;
 }
 

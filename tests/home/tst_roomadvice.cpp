@@ -184,6 +184,20 @@ QStringList analyze(const RoomSpec& spec)
     return body;
 }
 
+// One row of our own as a room's report writes it: the direction row of a room in that sector, or
+// with sector 0 its flooring row.
+QString ownRow(qint32 type, qint32 direction, qint32 flooring)
+{
+    TestEnvironment env;
+    ScriptedBoxes boxes;
+    CurrentPerson person;
+    const RoomSpec spec = room(type, direction, flooring);
+    writeRooms(env, {spec});
+    const QStringList got = analyze(spec);
+    const int personal = type == 6 ? 0 : 1; // the kitchen has no personal paragraph
+    return got.value(personal + (direction == 0 ? 1 : 0));
+}
+
 // The words of a text, for comparing two rows.
 QStringList words(const QString& text)
 {
@@ -491,14 +505,7 @@ void tst_RoomAdvice::everyRowOpensWithItsWords()
     QFETCH(qint32, direction);
     QFETCH(qint32, flooring);
     QFETCH(QString, words);
-    TestEnvironment env;
-    ScriptedBoxes boxes;
-    CurrentPerson person;
-    const RoomSpec spec = room(type, direction, flooring);
-    writeRooms(env, {spec});
-    const QStringList got = analyze(spec);
-    const bool kitchen = type == 6;
-    const QString row = got.value((kitchen ? 0 : 1) + (direction == 0 ? 1 : 0));
+    const QString row = ownRow(type, direction, flooring);
     QVERIFY2(row.startsWith(words), qPrintable(row));
     // Our rows are two to five sentences of advice beyond their opening.
     const qsizetype sentences = row.count(QRegularExpression(QStringLiteral("[.!?]( |$)")));
@@ -555,7 +562,7 @@ void tst_RoomAdvice::remediesFollowTheCycles_data()
 {
     QTest::addColumn<qint32>("type");
     QTest::addColumn<qint32>("direction");
-    QTest::addColumn<qint32>("flooring"); // 0: the direction row is checked, else this flooring row
+    QTest::addColumn<qint32>("flooring");   // with direction 0, this flooring row is checked
     QTest::addColumn<QString>("worsening"); // what would feed the trouble or harm the element
     const QString soil = L("yellow|beige|ochre|terracotta|earth|earthenware|ceramics?|square");
     const QString fire = L("reds?|pinks?|purple|orange|candles?");
@@ -579,14 +586,7 @@ void tst_RoomAdvice::remediesFollowTheCycles()
     QFETCH(qint32, direction);
     QFETCH(qint32, flooring);
     QFETCH(QString, worsening);
-    TestEnvironment env;
-    ScriptedBoxes boxes;
-    CurrentPerson person;
-    const RoomSpec spec = room(type, direction, flooring);
-    writeRooms(env, {spec});
-    const QStringList got = analyze(spec);
-    const int personal = type == 6 ? 0 : 1;
-    const QString row = got.value(personal + (flooring == 0 ? 0 : 1));
+    const QString row = ownRow(type, direction, flooring);
     QVERIFY(!row.isEmpty());
     const QRegularExpression word(QStringLiteral("\\b(%1)\\b(?!-)").arg(worsening),
                                   QRegularExpression::CaseInsensitiveOption);
@@ -710,11 +710,8 @@ void tst_RoomAdvice::sentencesNeverRunTogether()
                 rooms.append(r);
             }
     writeRooms(env, rooms);
-    cLocation home;
-    home.LocationID = 1;
-    home.LoadRooms();
     VSPrinter vp;
-    home.AnalyzeRooms(vp);
+    analyzeHome(vp);
     QCOMPARE(boxes.count(), 0);
     static const QRegularExpression runTogether(QStringLiteral("[.!?][A-Za-z]"));
     int paragraphs = 0;
@@ -744,11 +741,8 @@ void tst_RoomAdvice::wholeHomeOfEveryType()
         rooms.append(r);
     }
     writeRooms(env, rooms);
-    cLocation home;
-    home.LocationID = 1;
-    home.LoadRooms();
     VSPrinter vp;
-    home.AnalyzeRooms(vp);
+    analyzeHome(vp);
     QCOMPARE(boxes.count(), 0);
     QVERIFY(vp.PageCount() >= 13);
     int next = 0;
@@ -788,7 +782,7 @@ void tst_RoomAdvice::wholeHomeOfEveryType()
     if (!dir.isEmpty()) {
         vp.setExportFile(
             QDir(QString::fromLocal8Bit(dir)).filePath(QStringLiteral("room_report.html")));
-        home.AnalyzeRooms(vp);
+        analyzeHome(vp);
         vp.setExportFile(QString());
     }
 }

@@ -270,11 +270,8 @@ void tst_RoomReport::wholeHome()
     RoomSpec neighbour{3, 10, 3, 1, false, false, false, QStringLiteral("Elsewhere"), 2};
     RoomSpec closet{4, 10, 8, 1, false, false, false, QStringLiteral("Linen closet"), 1, 2};
     writeRooms(env, {bed, other, neighbour, closet});
-    cLocation home;
-    home.LocationID = 1;
-    home.LoadRooms();
     VSPrinter vp;
-    home.AnalyzeRooms(vp);
+    analyzeHome(vp);
     QCOMPARE(boxes.count(), 0);
     QVERIFY(!vp.IsDocOpen());
     QCOMPARE(vp.PageCount(), 3);
@@ -318,11 +315,8 @@ void tst_RoomReport::wholeHomeLooksRoomsUpById()
     QByteArray rows = "  " + roomRow(closet) + "\n  " + roomRow(twin) + "\n  " +
                       roomRow(padded).replace("ROOMID=\"7\"", "ROOMID=\"07\"") + "\n";
     env.write(QStringLiteral("Rooms.xml"), withRows(QStringLiteral("Rooms.xml"), rows));
-    cLocation home;
-    home.LocationID = 1;
-    home.LoadRooms();
     VSPrinter vp;
-    home.AnalyzeRooms(vp);
+    analyzeHome(vp);
     QCOMPARE(boxes.count(), 0);
     QCOMPARE(vp.PageCount(), 3);
     QCOMPARE(itemText(*vp.document().pages.at(1).header), twin.name);
@@ -369,11 +363,8 @@ void tst_RoomReport::emptyHomeAndFailedQuery()
     TestEnvironment env;
     ScriptedBoxes boxes;
     writeRooms(env, {});
-    cLocation home;
-    home.LocationID = 1;
-    home.LoadRooms();
     VSPrinter vp;
-    home.AnalyzeRooms(vp);
+    analyzeHome(vp);
     QVERIFY(!vp.IsDocOpen());
     QCOMPARE(vp.PageCount(), 1);
     QVERIFY(vp.document().pages.at(0).items.isEmpty());
