@@ -22,6 +22,7 @@
 #include "profile/cProfile.h"
 
 #include <QFileInfo>
+#include <QFontMetricsF>
 #include <algorithm>
 
 namespace roomreport
@@ -198,6 +199,20 @@ std::optional<RoomFacts> Run::room(qint32 roomId)
                      r.HasEntrance, r.HASEXPOSEDBEAMS, r.HASLOWCEILING};
 }
 
+double Run::oneLineHeight(const QFont& font, double width, double tabStop)
+{
+    const QString key = font.key() + QLatin1Char('|') + QString::number(width) + QLatin1Char('|') +
+                        QString::number(tabStop);
+    const auto known = m_lineHeights.find(key);
+    if (known != m_lineHeights.end())
+        return known->second;
+    const QList<report::TextLine> lines =
+        report::layoutLines(QStringLiteral("Room"), font, width, width, tabStop);
+    const double height = lines.isEmpty() ? 0 : lines.first().height;
+    m_lineHeights.emplace(key, height);
+    return height;
+}
+
 qint32 Run::directionColor(qint32 direction, qint32 shade)
 {
     if (direction < 0 || direction >= qint32(m_colors.size()) || shade < 0 ||
@@ -218,7 +233,17 @@ bool withinTables(const RoomFacts& room)
 namespace
 {
 
-double frameShift(const VSPrinter& vp)
+// A header that surely takes one line: plain printable ASCII (no line break, tab or character
+// that another font would have to draw) well inside the width.
+bool surelyOneLine(const QString& header, const QFont& font, double width)
+{
+    for (const QChar c : header)
+        if (c.unicode() < 0x20 || c.unicode() > 0x7E)
+            return false;
+    return QFontMetricsF(font).horizontalAdvance(header) <= 0.9 * width;
+}
+
+double frameShift(Run& run, const VSPrinter& vp)
 {
     const QString header = vp.Header();
     if (header.isEmpty())
@@ -232,11 +257,16 @@ double frameShift(const VSPrinter& vp)
     style.italic = vp.HdrFontItalic();
     style.underline = vp.HdrFontUnderline();
     style.strikethru = vp.HdrFontStrikethru();
+    const QFont font = report::makeFont(style);
     const double width = vp.PageWidth() - vp.MarginLeft() - vp.MarginRight();
     double height = 0;
-    for (const report::TextLine& line :
-         report::layoutLines(header, report::makeFont(style), width, width, vp.IndentTab()))
-        height += line.height;
+    if (surelyOneLine(header, font, width)) {
+        height = run.oneLineHeight(font, width, vp.IndentTab());
+    } else {
+        for (const report::TextLine& line :
+             report::layoutLines(header, font, width, width, vp.IndentTab()))
+            height += line.height;
+    }
     const double band = vp.MarginTop() - vp.MarginHeader();
     const double bottom = vp.MarginHeader() + (band > height ? (band + height) / 2 : height);
     return std::max(0.0, bottom + kHeaderGap - kFrameTop);
@@ -248,7 +278,7 @@ void writeChartAndGeneral(Run& run, VSPrinter& vp, const RoomFacts& room, const 
 {
     // A room name long enough to need more lines than the header band holds moves the frame
     // down by what it takes, so the header never prints over the chart's "S".
-    const double shift = frameShift(vp);
+    const double shift = frameShift(run, vp);
     drawChart(run, vp, kChartX, qint32(kChartY + shift), room.RelativeDirection);
     vp.setCurrentY(kGeneralTop + shift);
     const int page = vp.PageCount();

@@ -9,6 +9,7 @@
 #include "home/RoomTexts.h"
 #include "home/cRoom.h"
 
+#include <QString>
 #include <QtGlobal>
 #include <array>
 #include <memory>
@@ -17,6 +18,7 @@
 #include <string_view>
 #include <unordered_map>
 
+class QFont;
 class VSPrinter;
 class cXMLHandler;
 
@@ -50,6 +52,8 @@ public:
     // by the rules of cRoom::GetRoom. nullopt when there is no such row, when the rooms file
     // cannot be read (no box), or when the row is unreadable (after the "cRoom.Get Room" box).
     std::optional<RoomFacts> room(qint32 roomId);
+    // The height of one line of plain text in the font, laid out once per run.
+    double oneLineHeight(const QFont& font, double width, double tabStop);
     // GetDirectionColor(direction, shade), asked of the colour file once per run.
     qint32 directionColor(qint32 direction, qint32 shade);
 
@@ -64,6 +68,7 @@ private:
     std::unordered_map<std::string_view, pugi::xml_node> m_byId;
     bool m_indexed = false;
     std::array<std::array<std::optional<qint32>, 4>, 10> m_colors{};
+    std::unordered_map<QString, double> m_lineHeights; // by font, width and tab stop
 };
 
 // The analysers over a shared run. The dispatch by room type: 1, 2 bedroom; 3, 11 bathroom;
