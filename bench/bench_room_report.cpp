@@ -3,6 +3,7 @@
 // page at 100 per cent, and the HTML export (building the text alone, and the report laid out
 // again into an export file). The growth exponent of each step between two sizes is
 // log(t2 / t1) / log(n2 / n1): 1 for work that grows with the rooms, 2 for work per pair of rooms.
+// The layout is also timed in processor time, which a busy machine distorts less.
 // Other room counts may be given on the command line.
 
 #include "BenchFiles.h"
@@ -63,6 +64,7 @@ struct Timings {
     int rooms = 0;
     int pages = 0;
     double layout = 0, paint = 0, buildHtml = 0, exportRun = 0;
+    double layoutCpu = 0; // the processor time of the layout alone
 };
 
 Timings timeReport(const QString& folder, int count)
@@ -77,6 +79,7 @@ Timings timeReport(const QString& folder, int count)
     VSPrinter vp;
     t.layout = bestOf(kRuns, [&] { home.AnalyzeRooms(vp); });
     t.pages = vp.PageCount();
+    t.layoutCpu = bestCpuOf(kRuns, [&] { home.AnalyzeRooms(vp); });
     t.paint = paintEveryPage(kRuns, vp);
     QString html;
     t.buildHtml = bestOf(kRuns, [&] { html = report::documentHtml(vp.document()); });
@@ -124,13 +127,14 @@ int main(int argc, char** argv)
 
     std::vector<Timings> all;
     std::printf("whole-home room report (best of %d runs; ms)\n", kRuns);
-    std::printf("%7s %6s %10s %10s %10s %10s %10s\n", "rooms", "pages", "lay out", "paint",
-                "HTML text", "export", "whole run");
+    std::printf("%7s %6s %10s %12s %10s %10s %10s %10s\n", "rooms", "pages", "lay out",
+                "lay out cpu", "paint", "HTML text", "export", "whole run");
     for (const int count : counts) {
         const Timings t = timeReport(dir.path(), count);
         all.push_back(t);
-        std::printf("%7d %6d %10.1f %10.1f %10.1f %10.1f %10.1f\n", t.rooms, t.pages, t.layout,
-                    t.paint, t.buildHtml, t.exportRun, t.layout + t.paint + t.exportRun);
+        std::printf("%7d %6d %10.1f %12.1f %10.1f %10.1f %10.1f %10.1f\n", t.rooms, t.pages,
+                    t.layout, t.layoutCpu, t.paint, t.buildHtml, t.exportRun,
+                    t.layout + t.paint + t.exportRun);
         std::fflush(stdout);
     }
     const auto exponent = [](double t1, double t2, int n1, int n2) {
@@ -140,8 +144,10 @@ int main(int argc, char** argv)
         const Timings& a = all[i - 1];
         const Timings& b = all[i];
         std::printf(
-            "growth %d -> %d rooms: lay out %.2f, paint %.2f, HTML text %.2f, export %.2f\n",
+            "growth %d -> %d rooms: lay out %.2f (cpu %.2f), paint %.2f, HTML text %.2f, export "
+            "%.2f\n",
             a.rooms, b.rooms, exponent(a.layout, b.layout, a.rooms, b.rooms),
+            exponent(a.layoutCpu, b.layoutCpu, a.rooms, b.rooms),
             exponent(a.paint, b.paint, a.rooms, b.rooms),
             exponent(a.buildHtml, b.buildHtml, a.rooms, b.rooms),
             exponent(a.exportRun, b.exportRun, a.rooms, b.rooms));
