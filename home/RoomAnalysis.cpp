@@ -103,22 +103,34 @@ void shortRoom(Run& run, const QString& label, const roomtexts::ShortRoomTexts& 
 
 } // namespace
 
+namespace
+{
+
+const cPersonalDirection* currentDirections()
+{
+    return CurrentProfile ? CurrentProfile->oPersonalDirection.get() : nullptr;
+}
+
+// The person's direction numbers in the order Success, Health, Romance, Development, Bad Luck,
+// Obstacle, Illness, Destruction.
+std::array<qint32, 8> directionIds(const cPersonalDirection& pd)
+{
+    return {pd.SUCCESSDIRECTIONID,     pd.HEALTHDIRECTIONID,     pd.ROMANCEDIRECTIONID,
+            pd.DEVELOPMENTDIRECTIONID, pd.BADLUCKDIRECTIONID,    pd.OBSTACLEDIRECTIONID,
+            pd.ILLNESSDIRECTIONID,     pd.DESTRUCTIONDIRECTIONID};
+}
+
+} // namespace
+
 bool personHasDirections()
 {
-    const cPersonalDirection* pd =
-        CurrentProfile ? CurrentProfile->oPersonalDirection.get() : nullptr;
+    const cPersonalDirection* pd = currentDirections();
     if (!pd)
         return false;
-    const qint32 ids[] = {pd->SUCCESSDIRECTIONID, pd->HEALTHDIRECTIONID,
-                          pd->ROMANCEDIRECTIONID, pd->DEVELOPMENTDIRECTIONID,
-                          pd->BADLUCKDIRECTIONID, pd->OBSTACLEDIRECTIONID,
-                          pd->ILLNESSDIRECTIONID, pd->DESTRUCTIONDIRECTIONID};
-    const QString* names[] = {&pd->SUCCESSDIRECTION, &pd->HEALTHDIRECTION,
-                              &pd->ROMANCEDIRECTION, &pd->DEVELOPMENTDIRECTION,
-                              &pd->BADLUCKDIRECTION, &pd->OBSTACLEDIRECTION,
-                              &pd->ILLNESSDIRECTION, &pd->DESTRUCTIONDIRECTION};
-    return std::all_of(std::begin(ids), std::end(ids),
-                       [](qint32 id) { return id >= 1 && id <= 9; }) &&
+    const std::array<qint32, 8> ids = directionIds(*pd);
+    const roomtexts::Names n = personNames();
+    const QString* names[] = {&n.S, &n.H, &n.R, &n.D, &n.BL, &n.OB, &n.IL, &n.DE};
+    return std::all_of(ids.begin(), ids.end(), [](qint32 id) { return id >= 1 && id <= 9; }) &&
            std::none_of(std::begin(names), std::end(names),
                         [](const QString* name) { return name->trimmed().isEmpty(); });
 }
@@ -127,21 +139,16 @@ int firstPersonalDirection(qint32 sector, int count)
 {
     if (!personHasDirections())
         return -1;
-    const cPersonalDirection& pd = *CurrentProfile->oPersonalDirection;
-    const qint32 ids[] = {pd.SUCCESSDIRECTIONID, pd.HEALTHDIRECTIONID,
-                          pd.ROMANCEDIRECTIONID, pd.DEVELOPMENTDIRECTIONID,
-                          pd.BADLUCKDIRECTIONID, pd.OBSTACLEDIRECTIONID,
-                          pd.ILLNESSDIRECTIONID, pd.DESTRUCTIONDIRECTIONID};
+    const std::array<qint32, 8> ids = directionIds(*currentDirections());
     for (int i = 0; i < std::min(count, 8); ++i)
-        if (ids[i] == sector)
+        if (ids[size_t(i)] == sector)
             return i;
     return -1;
 }
 
 roomtexts::Names personNames()
 {
-    const cPersonalDirection* pd =
-        CurrentProfile ? CurrentProfile->oPersonalDirection.get() : nullptr;
+    const cPersonalDirection* pd = currentDirections();
     if (!pd)
         return {};
     return {pd->SUCCESSDIRECTION,     pd->HEALTHDIRECTION,     pd->ROMANCEDIRECTION,
