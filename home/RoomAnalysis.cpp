@@ -6,13 +6,12 @@
 
 #include "RoomReportRun.h"
 #include "RoomTexts.h"
-#include "StoredNumbers.h"
+#include "StoredRoom.h"
 #include "cLocation.h"
 #include "cRoom.h"
 #include "foundation/Global.h"
 #include "foundation/ModuleState.h"
 #include "foundation/modRooms.h"
-#include "platform/Numbers.h"
 #include "platform/Paths.h"
 #include "platform/report/ReportText.h"
 #include "platform/report/VSPrinter.h"
@@ -52,30 +51,16 @@ private:
 
 const char kRoomIdColumn[] = "ROOMID";
 
-// One row of Rooms.xml in the analysers' facts, read as cRoom::GetRoom reads it: every column of
-// the room record is converted, so a row that GetRoom refuses is refused here with the same box.
+// One row of Rooms.xml in the analysers' facts, by the error rules of cRoom::GetRoom: a row with
+// a value that cannot be read is refused with the same box.
 std::optional<RoomFacts> readRoomRow(pugi::xml_node row)
 {
     return Guarded(QStringLiteral("cRoom.Get Room"), std::optional<RoomFacts>(), [&] {
-        const auto text = [&](const char* name) {
-            return QString::fromUtf8(row.attribute(name).value());
-        };
-        const auto whole = [&](const char* name) { return CLng(text(name)); };
-        const auto fraction = [&](const char* name) { StoredFraction(text(name)); };
-        const auto flag = [&](const char* name) { return platform::toBool(text(name)); };
-        RoomFacts room;
-        room.RoomID = whole(kRoomIdColumn);
-        whole("LOCATIONID");
-        whole("FLOORID");
-        room.ROOMTYPEID = whole("ROOMTYPEID");
-        room.FLOORTYPEID = whole("FLOORTYPEID");
-        for (const char* name : {"TOP", "LEFT", "LENGTH", "WIDTH"})
-            fraction(name);
-        room.RelativeDirection = whole("RELATIVEDIRECTION");
-        room.HasEntrance = flag("HASENTRANCE");
-        room.HASEXPOSEDBEAMS = flag("HASEXPOSEDBEAMS");
-        room.HASLOWCEILING = flag("HASLOWCEILING");
-        return std::optional<RoomFacts>(room);
+        const StoredRoom room = ReadStoredRoom(row);
+        room.requireWhole();
+        return std::optional<RoomFacts>(RoomFacts{
+            room.roomId.get(), room.roomTypeId.get(), room.floorTypeId.get(), room.sector.get(),
+            room.hasEntrance.get(), room.hasExposedBeams.get(), room.hasLowCeiling.get()});
     });
 }
 

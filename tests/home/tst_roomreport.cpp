@@ -103,6 +103,7 @@ private slots:
     void wholeHomeOfOneFloor();
     void wholeHomeLooksRoomsUpById();
     void wholeHomeAfterAnotherCopySaved();
+    void wholeHomeWithAnUnreadableRow();
     void emptyHomeAndFailedQuery();
     void documentEndedAfterAFailure();
     void roomNotSaved();
@@ -356,6 +357,26 @@ void tst_RoomReport::wholeHomeAfterAnotherCopySaved()
     QCOMPARE(body.size(), 4); // the entrance paragraphs, then the long-hallway paragraph
     QCOMPARE(body.at(2), kBackDoor);
     QCOMPARE(body.at(3), kLongHall);
+}
+
+// A row the room record cannot read (a size that is no number) gets the record's box and a page
+// with its header only; the next room is analysed as usual.
+void tst_RoomReport::wholeHomeWithAnUnreadableRow()
+{
+    TestEnvironment env;
+    ScriptedBoxes boxes;
+    RoomSpec broken{1, 10, 8, 1, false, false, false, QStringLiteral("Broken")};
+    RoomSpec closet{2, 10, 8, 1, false, false, false, QStringLiteral("Closet")};
+    const QByteArray rows = "  " + roomRow(broken).replace("WIDTH=\"100\"", "WIDTH=\"wide\"") +
+                            "\n  " + roomRow(closet) + "\n";
+    env.write(QStringLiteral("Rooms.xml"), withRows(QStringLiteral("Rooms.xml"), rows));
+    boxes.answer(platform::vbOK);
+    VSPrinter vp;
+    analyzeHome(vp);
+    QCOMPARE(takeTitles(boxes), QStringList{QStringLiteral("cRoom.Get Room")});
+    QCOMPARE(vp.PageCount(), 2);
+    QVERIFY(vp.document().pages.at(0).items.isEmpty());
+    QCOMPARE(bodyOf(vp, 2), (QStringList{kCloset1, kCloset2}));
 }
 
 void tst_RoomReport::emptyHomeAndFailedQuery()
