@@ -24,19 +24,13 @@
 // "cNineKi.Calc Nine Ki Chart" or "cNineKi.Calc Move Compass"; the lists then hold the entries
 // added before it. Missing reference rows are not errors: the rules that need them never hold.
 
-#include <QList>
-#include <QString>
+#include "NineKiYear.h"
+
 #include <QVariant>
 #include <array>
 #include <optional>
 
 class VSPrinter;
-
-struct NineKiEntry {
-    QString name; // a sector or half-sector name
-    QString text; // the advice, or for a beneficial move sector its DIRECTIONID text
-};
-using NineKiList = QList<NineKiEntry>;
 
 // The highest entry index k of a list: its number of entries, 0 for an empty or unfilled list.
 inline qint32 UpperBound(const std::optional<NineKiList>& list)
@@ -68,14 +62,20 @@ public:
     // The chart of a Feng Shui year, as NineKiChart(1..9) holds it (index 0 unused).
     static std::array<qint32, 10> ChartOfYear(qint32 year);
 
+    // The typed calculation behind both: works the year of `date` out once for the current
+    // person and publishes the lists, drawing nothing. Draw then puts the compass of that year
+    // on any surface, as often as needed.
+    void Calculate(const QDate& date, nineki::Judgement judgement);
+    void Draw(VSPrinter& vp, qint32 X, qint32 Y, qint32 lRadius) const;
+    // The last year calculated.
+    const nineki::Year& LastYear() const { return m_year; }
+
 private:
-    enum class Mode { Chart, Move, Renovation };
-    void calculate(VSPrinter& vp, qint32 X, qint32 Y, qint32 lRadius, const QVariant& vDate,
-                   Mode mode, bool draw);
-    void publish();
+    bool dateOf(const QVariant& vDate, nineki::Judgement judgement, QDate& date) const;
 
     std::array<qint32, 10> NineKiChart{};
     std::array<bool, 10> OppositeHome{};
     std::optional<NineKiList> m_beneficial;
     std::optional<NineKiList> m_problems;
+    nineki::Year m_year;
 };
