@@ -185,6 +185,8 @@ frmNineKi::frmNineKi(const QString& mode, QWidget* parent)
     connect(cmdAdvise[1], &QPushButton::clicked, this, [this] { cmdAdvise_Click(1); });
     connect(cmdDate, &QPushButton::clicked, this, &frmNineKi::cmdDate_Click);
     connect(txtMoveDate, &QLineEdit::textChanged, this, &frmNineKi::txtMoveDate_Change);
+    // Enter in the date box asks for the advice of the date, as the Advise button beside it.
+    connect(txtMoveDate, &QLineEdit::returnPressed, this, [this] { cmdAdvise_Click(0); });
     connect(cboDirection, &platform::ItemDataComboBox::Click, this, &frmNineKi::cboDirection_Click);
     // The page headers of these reports are set in 10 point regular type whatever the builders
     // ask for: each page takes the header font in force when it is finished.
