@@ -77,11 +77,17 @@ QStringList linesOf(const std::optional<NineKiList>& list, LineForm form,
 }
 
 // Writes the lines of a section, each entry a paragraph of its own, so that no two entries run
-// together when the report is read as text; the section ends with its line break as before.
+// together when the report is read as text. The page looks as before: the entries follow one
+// another line by line, and the section ends with its line break and the paragraph spacing.
 void writeLines(VSPrinter& vp, const QStringList& lines)
 {
-    for (qsizetype i = 0; i < lines.size(); ++i)
-        vp.Write(i + 1 < lines.size() ? lines.at(i) : lines.at(i) + kLineBreak);
+    const double spaceAfter = vp.SpaceAfter();
+    vp.setSpaceAfter(0);
+    for (qsizetype i = 0; i + 1 < lines.size(); ++i)
+        vp.Write(lines.at(i));
+    vp.setSpaceAfter(spaceAfter);
+    if (!lines.isEmpty())
+        vp.Write(lines.last() + kLineBreak);
 }
 
 // The Feng Shui year of a calendar year's date told in the header: a star, and the footnote.

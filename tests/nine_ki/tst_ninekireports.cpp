@@ -226,6 +226,18 @@ void TestNineKiReports::directions()
     for (const NineKiEntry& e : *same.ProblemDirections)
         problems.append(e.name + u' ' + e.text);
     QCOMPARE(textsOf(got.mid(heading + 1)), problems);
+    // The page looks as one paragraph did: each entry starts on the line after the one before.
+    QList<const report::TextItem*> entries;
+    for (const WrittenText& t : writtenParagraphs(report))
+        if (problems.contains(t.text))
+            entries.append(t.item);
+    QCOMPARE(entries.size(), problems.size());
+    for (qsizetype i = 1; i < entries.size(); ++i) {
+        double bottom = entries.at(i - 1)->origin.y();
+        for (const report::TextLine& l : entries.at(i - 1)->lines)
+            bottom += l.height;
+        QCOMPARE(entries.at(i)->origin.y(), bottom);
+    }
     QCOMPARE(compassCaption(compass), QStringLiteral("Year 2026"));
     // The small compass about (3500, 4000) with R 2000: problem slices at 1900.
     bool small = false;

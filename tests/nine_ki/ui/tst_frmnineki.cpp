@@ -414,7 +414,7 @@ void TestFrmNineKi::enterInTheDateBoxAdvises()
     QTest::keyClick(w.txtMoveDate, Qt::Key(key));
     QCOMPARE(headerText(w.vpReport->vp()), header);
     QVERIFY(w.isVisible());
-    QVERIFY(w.lblPageCount->text().startsWith(QStringLiteral("Page 1 of ")));
+    QCOMPARE(w.lblPageCount->text(), QStringLiteral("Page 1 of 1"));
     // With no date, Enter tells the user, as the button does.
     w.txtMoveDate->clear();
     boxes.answer(platform::vbOK);
@@ -462,7 +462,7 @@ void TestFrmNineKi::pagingAfterEachRebuild()
     QVERIFY(w.cmdPrev->isEnabled());
     // A one-page report after a longer one leaves Next and Previous disabled.
     w.cmdAdvise[0]->click();
-    QVERIFY(w.lblPageCount->text().startsWith(QStringLiteral("Page 1 of ")));
+    QCOMPARE(w.lblPageCount->text(), QStringLiteral("Page 1 of 1"));
     QVERIFY(!w.cmdNext->isEnabled());
     QVERIFY(!w.cmdPrev->isEnabled());
     QCOMPARE(boxes.count(), 0);
