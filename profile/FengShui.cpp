@@ -7,6 +7,7 @@
 #include "cKUAYear.h"
 #include "foundation/Global.h"
 #include "platform/Dates.h"
+#include "platform/VbError.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -54,18 +55,27 @@ std::optional<QDate> DateOfValue(const QVariant& value)
     }
 }
 
+qint32 AdjustedYear(const QDate& date, cKUAYear& table)
+{
+    const qint32 y = date.year();
+    // The start is built as a date, never parsed from English text, so every locale reads it the
+    // same.
+    QDate start(y, 2, 4);
+    if (table.GetKUAYear(y)) {
+        if (!table.StartDay.isValid())
+            throw platform::VbError(platform::ErrTypeMismatch);
+        start = table.StartDay;
+    }
+    return platform::daysBetween(start, date) >= 0 ? y : y - 1;
+}
+
 qint32 CalculateAdjustedYear(const QVariant& BirthDate)
 {
     return Guarded(QStringLiteral("Global.Calculate Adjusted Year"), qint32(0), [&] {
         const std::optional<QDate> date = DateOfValue(BirthDate);
         if (!date)
             return qint32(0);
-        const qint32 y = date->year();
-        cKUAYear& year = SharedLookup<cKUAYear>({QStringLiteral("KUAYears.xml")});
-        // The start is built as a date, never parsed from English text, so every locale reads
-        // it the same.
-        const QDate start = year.GetKUAYear(y) ? platform::toDate(year.StartDate) : QDate(y, 2, 4);
-        return platform::daysBetween(start, *date) >= 0 ? y : y - 1;
+        return AdjustedYear(*date, SharedLookup<cKUAYear>({QStringLiteral("KUAYears.xml")}));
     });
 }
 
