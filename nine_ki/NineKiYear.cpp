@@ -86,7 +86,9 @@ qint32 checkedIndex(qint32 n)
     return n;
 }
 
-QString title(Judgement judgement)
+} // namespace
+
+QString TitleOf(Judgement judgement)
 {
     switch (judgement) {
     case Judgement::Chart:
@@ -98,6 +100,15 @@ QString title(Judgement judgement)
     }
     return QStringLiteral("Directions to Move");
 }
+
+QString LabelOf(Judgement judgement)
+{
+    return judgement == Judgement::Chart ? QStringLiteral("cNineKi.Calc Nine Ki Chart")
+                                         : QStringLiteral("cNineKi.Calc Move Compass");
+}
+
+namespace
+{
 
 // The advice of the move and renovation rules 1 to 4 and 8, by mode.
 QString moveText(int rule, bool renovating, const QString& animal)
@@ -389,12 +400,6 @@ private:
     const std::optional<Person>& m_person;
 };
 
-QString labelOf(Judgement judgement)
-{
-    return judgement == Judgement::Chart ? QStringLiteral("cNineKi.Calc Nine Ki Chart")
-                                         : QStringLiteral("cNineKi.Calc Move Compass");
-}
-
 void drawSteps(VSPrinter& vp, qint32 X, qint32 Y, qint32 R, const Year& year)
 {
     const double r = R;
@@ -445,7 +450,7 @@ Year WorkOutYear(const QDate& date, Judgement judgement, const std::optional<Per
 {
     Year y;
     y.judgement = judgement;
-    GuardedVoid(labelOf(judgement), [&] {
+    GuardedVoid(LabelOf(judgement), [&] {
         y.adjustedYear = CalculateAdjustedYear(date);
         if (y.adjustedYear == 0)
             y.adjustedYear = date.year();
@@ -464,7 +469,7 @@ Year WorkOutYear(const QDate& date, Judgement judgement, const std::optional<Per
             else if (judgement == Judgement::Moving)
                 what = QStringLiteral("Could not calculate directions to Move.");
             platform::MsgBox(QStringLiteral("Error Reading Directions.  ") + what,
-                             platform::vbExclamation, title(judgement));
+                             platform::vbExclamation, TitleOf(judgement));
             return;
         }
         Walk(y, person).run(rows);
@@ -474,7 +479,7 @@ Year WorkOutYear(const QDate& date, Judgement judgement, const std::optional<Per
 
 void DrawYear(VSPrinter& vp, qint32 X, qint32 Y, qint32 R, const Year& year)
 {
-    GuardedVoid(labelOf(year.judgement), [&] { drawSteps(vp, X, Y, R, year); });
+    GuardedVoid(LabelOf(year.judgement), [&] { drawSteps(vp, X, Y, R, year); });
 }
 
 } // namespace nineki

@@ -62,6 +62,12 @@ struct Year {
     QList<CompassStep> steps;             // the compass after the caption, in painting order
 };
 
+// The title of the judgement's message boxes ("Nine Ki Chart", "Directions to Move", "Areas to
+// Renovate") and the label of its errors ("cNineKi.Calc Nine Ki Chart", "cNineKi.Calc Move
+// Compass").
+QString TitleOf(Judgement judgement);
+QString LabelOf(Judgement judgement);
+
 // The chart of a Feng Shui year: the sector of each number 1 to 9 (index 0 unused).
 std::array<qint32, 10> ChartOfYear(qint32 year);
 

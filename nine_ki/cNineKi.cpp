@@ -18,19 +18,6 @@ qint32 checkedIndex(qint32 n)
     return n;
 }
 
-QString title(nineki::Judgement judgement)
-{
-    switch (judgement) {
-    case nineki::Judgement::Chart:
-        return QStringLiteral("Nine Ki Chart");
-    case nineki::Judgement::Renovating:
-        return QStringLiteral("Areas to Renovate");
-    case nineki::Judgement::Moving:
-        break;
-    }
-    return QStringLiteral("Directions to Move");
-}
-
 // What the judgement reads of the current person; none without one.
 std::optional<nineki::Person> currentPerson()
 {
@@ -64,7 +51,7 @@ bool cNineKi::dateOf(const QVariant& vDate, nineki::Judgement judgement, QDate& 
         platform::MsgBox(
             QStringLiteral(
                 "The date you entered is not a valid date.  Please re-enter this value."),
-            platform::vbExclamation, title(judgement));
+            platform::vbExclamation, nineki::TitleOf(judgement));
         return false;
     }
     date = *d;
@@ -99,10 +86,7 @@ void cNineKi::Calculate(const QDate& date, nineki::Judgement judgement)
     std::optional<nineki::Person> person;
     {
         // Reading the person can fail like any step of the calculation.
-        const QString label = judgement == nineki::Judgement::Chart
-                                  ? QStringLiteral("cNineKi.Calc Nine Ki Chart")
-                                  : QStringLiteral("cNineKi.Calc Move Compass");
-        GuardedVoid(label, [&] { person = currentPerson(); });
+        GuardedVoid(nineki::LabelOf(judgement), [&] { person = currentPerson(); });
     }
     m_year = nineki::WorkOutYear(date, judgement, person);
     lAdjYear = m_year.adjustedYear;

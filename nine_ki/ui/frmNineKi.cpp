@@ -271,9 +271,8 @@ void frmNineKi::txtMoveDate_Change()
 void frmNineKi::cmdDate_Click()
 {
     GuardedVoid(QStringLiteral("frmNineKi.cmdDate_Click"), [&] {
-        const QString typed = txtMoveDate->text();
-        const QString start = platform::shortDate(platform::isDate(typed) ? platform::toDate(typed)
-                                                                          : platform::today());
+        const std::optional<QDate> typed = platform::parseDate(txtMoveDate->text());
+        const QString start = platform::shortDate(typed.value_or(platform::today()));
         // The picker opens just below the date box: the window's frame corner plus the box's
         // place in the window, in twips, and 700 down.
         const QScreen* s = screen();
@@ -288,12 +287,10 @@ void frmNineKi::cmdDate_Click()
             clsCalendar calendar;
             picked = calendar.ShowCalendar(3, nullptr, x, y, start);
         }
-        if (picked.typeId() == QMetaType::QDate)
-            txtMoveDate->setText(platform::shortDate(picked.toDate()));
-        else if (platform::isDate(picked.toString()))
-            txtMoveDate->setText(platform::shortDate(platform::toDate(picked.toString())));
-        else
-            txtMoveDate->setText(picked.toString());
+        const std::optional<QDate> date = picked.typeId() == QMetaType::QDate
+                                              ? std::optional<QDate>(picked.toDate())
+                                              : platform::parseDate(picked.toString());
+        txtMoveDate->setText(date ? platform::shortDate(*date) : picked.toString());
     });
 }
 
