@@ -2,7 +2,7 @@
 // person and no surface, then drawn; and the order of the compass's painting, in which no fill
 // covers a number after it was written.
 
-#include "../profile/reports/ReportFixture.h"
+#include "NineKiFixture.h"
 #include "ScriptedBoxes.h"
 #include "TestEnvironment.h"
 #include "nine_ki/NineKiYear.h"
@@ -28,23 +28,6 @@ Person personOf(qint32 K)
     cElement e;
     e.GetElement(d.ElementID);
     return Person{K, d.DIRECTIONID, e.ELEMENTNAME};
-}
-
-QStringList namesOf(const std::optional<NineKiList>& list)
-{
-    QStringList out;
-    if (list)
-        for (const NineKiEntry& e : *list)
-            out.append(e.name);
-    return out;
-}
-
-QStringList strings(std::initializer_list<const char*> texts)
-{
-    QStringList out;
-    for (const char* t : texts)
-        out.append(QString::fromUtf8(t));
-    return out;
 }
 
 Judgement judgementOf(int code)
