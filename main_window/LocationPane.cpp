@@ -7,6 +7,7 @@
 #include "ElasticPanel.h"
 #include "FloorPlanView.h"
 #include "FormState.h"
+#include "compass/ui/frmRoomDirection.h"
 #include "compass/ui/frmSetDirection.h"
 
 #include "foundation/Global.h"
@@ -77,9 +78,12 @@ QLabel* label(QWidget* parent, const char* name, const QString& text)
 
 LocationDialogs& locationDialogs()
 {
+    // The room editor reaches the compass dialogs, built on it, through what it is given.
+    static const RoomEditorDialogs editor{
+        [](const QString& name, qint32 room) { frmRoomDirection::ShowDirection(name, room); }};
     static LocationDialogs dialogs{
-        [](qint32 home, qint32 floor) { return frmRoom::NewRoom(home, floor); },
-        [](qint32 room) { return frmRoom::OpenRoom(room); },
+        [](qint32 home, qint32 floor) { return frmRoom::NewRoom(home, floor, editor); },
+        [](qint32 room) { return frmRoom::OpenRoom(room, editor); },
         [] { return frmSetDirection::SetDirection(); },
     };
     return dialogs;

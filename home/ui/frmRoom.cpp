@@ -1,6 +1,5 @@
 #include "frmRoom.h"
 
-#include "compass/ui/frmRoomDirection.h"
 #include "foundation/Global.h"
 #include "foundation/ModuleState.h"
 #include "foundation/modRooms.h"
@@ -120,12 +119,14 @@ QWidget* caller()
 
 } // namespace
 
-frmRoom::frmRoom(QWidget* parent) : QDialog(parent)
+frmRoom::frmRoom(const RoomEditorDialogs& dialogs, QWidget* parent)
+    : QDialog(parent), m_dialogs(dialogs)
 {
     setObjectName(QStringLiteral("frmRoom"));
     setWindowTitle(QStringLiteral("Room"));
     buildWindow();
     connectChangeHandlers();
+    cmdCompass->setEnabled(bool(m_dialogs.ShowDirection));
 }
 
 frmRoom::~frmRoom() = default;
@@ -288,11 +289,12 @@ void frmRoom::controlChanged()
 
 // ---- Opening ------------------------------------------------------------------------------------
 
-bool frmRoom::NewRoom(const qint32& lLocationID, const qint32& lFloorID)
+bool frmRoom::NewRoom(const qint32& lLocationID, const qint32& lFloorID,
+                      const RoomEditorDialogs& dialogs)
 {
     std::unique_ptr<frmRoom> frm;
     const bool opened = Guarded(QStringLiteral("frmRoom.New Room"), false, [&] {
-        frm.reset(new frmRoom(caller()));
+        frm.reset(new frmRoom(dialogs, caller()));
         frm->cmdOK->setText(QStringLiteral("Finish"));
         frm->cmdOK->setEnabled(false);
         frm->oRoom = std::make_unique<cRoom>();
@@ -321,12 +323,12 @@ bool frmRoom::NewRoom(const qint32& lLocationID, const qint32& lFloorID)
     return frm->m_isSaved;
 }
 
-bool frmRoom::OpenRoom(const qint32& lRoomID)
+bool frmRoom::OpenRoom(const qint32& lRoomID, const RoomEditorDialogs& dialogs)
 {
     std::unique_ptr<frmRoom> frm;
     const bool opened = Guarded(QStringLiteral("frmRoom.Open Room"), false, [&] {
         BusyPointer busy;
-        frm.reset(new frmRoom(caller()));
+        frm.reset(new frmRoom(dialogs, caller()));
         frm->cmdOK->setText(QStringLiteral("&Save"));
         frm->cmdOK->setEnabled(false);
         frm->oRoom = std::make_unique<cRoom>();
@@ -493,6 +495,37 @@ bool frmRoom::floorOfTheHome(qint32 floorId, qint32 locationId) const
                                {QStringLiteral("LOCATIONID"), QString::number(locationId)}}));
 }
 
+std::optional<float> frmRoom::readSize(QLineEdit* feet, QLineEdit* inches, float stored,
+                                       const QString& name, QStringList& kept)
+{
+    using Fault = SizeReading::Fault;
+    const SizeReading reading = ReadFeetAndInches(feet->text(), inches->text());
+    if (reading.ok())
+        return reading.inches;
+    const QString value = reading.fault == Fault::Inches ? inches->text() : feet->text();
+    const QString where =
+        reading.fault == Fault::Total
+            ? QStringLiteral("the Feet and Inches together are more than a room can have")
+        : reading.fault == Fault::Feet ? QStringLiteral("the Feet box holds \"%1\"").arg(value)
+                                       : QStringLiteral("the Inches box holds \"%1\"").arg(value);
+    // A size read from the file that the editor cannot save (an edited file) is kept as stored
+    // while the user leaves it as shown, so that it does not stand in the way of other edits.
+    const FeetAndInches shown = ToFeetAndInches(stored);
+    if (feet->text() == shown.Feet && inches->text() == shown.Inches) {
+        kept << QStringLiteral("The %1 of the room is kept as it was stored: %2, which "
+                               "cannot be saved. Enter the %1 in Feet and Inches to "
+                               "replace it.")
+                    .arg(name, where);
+        return stored;
+    }
+    platform::MsgBox(QStringLiteral("Please enter the %1 of the room as a number of Feet and "
+                                    "Inches that a room can have: %2.")
+                         .arg(name, where),
+                     platform::vbInformation, QStringLiteral("Room"));
+    (reading.fault == Fault::Inches ? inches : feet)->setFocus();
+    return std::nullopt;
+}
+
 bool frmRoom::LoadRoomFromScreen()
 {
     return Guarded(QStringLiteral("frmRoom.LoadRoomFromScreen"), false, [&] {
@@ -502,6 +535,7 @@ bool frmRoom::LoadRoomFromScreen()
             focus->setFocus();
             return false;
         };
+        QStringList kept; // the notes of sizes kept as stored
         // Everything is read before the room changes, so a refusal leaves the room as it was.
         const QString description =
             txtDescription->text().isEmpty() ? QStringLiteral("Unknown") : txtDescription->text();
@@ -516,17 +550,15 @@ bool frmRoom::LoadRoomFromScreen()
         const qint32 direction = selectedOr(*cboLocation, 5);
         const qint32 flooring = selectedOr(*cboFlooring, 1);
         const std::optional<float> length =
-            FromFeetAndInches(txtLengthFt->text(), txtLengthIn->text());
+            readSize(txtLengthFt, txtLengthIn, room.Length, QStringLiteral("Length"), kept);
         if (!length)
-            return refuse(QStringLiteral("Please enter the Length of the room as a number of Feet "
-                                         "and Inches that a room can have."),
-                          txtLengthFt);
+            return false;
         const std::optional<float> width =
-            FromFeetAndInches(txtWidthFt->text(), txtWidthIn->text());
+            readSize(txtWidthFt, txtWidthIn, room.WIDTH, QStringLiteral("Width"), kept);
         if (!width)
-            return refuse(QStringLiteral("Please enter the Width of the room as a number of Feet "
-                                         "and Inches that a room can have."),
-                          txtWidthFt);
+            return false;
+        for (const QString& note : std::as_const(kept))
+            platform::MsgBox(note, platform::vbInformation, QStringLiteral("Room"));
 
         room.DESCRIPTION = description;
         room.ROOMTYPEID = roomType;
@@ -709,6 +741,7 @@ void frmRoom::cmdCompass_Click()
     // room.
     IgnoreErrors([&] {
         const cRoom& room = Ref(oRoom);
-        frmRoomDirection::ShowDirection(room.DESCRIPTION, room.RoomID);
+        if (m_dialogs.ShowDirection)
+            m_dialogs.ShowDirection(room.DESCRIPTION, room.RoomID);
     });
 }
