@@ -5,11 +5,12 @@
 // which sector that year, and the year's animal sign, and then judges the eight outer sectors in
 // one of three ways: as a yearly chart (CalcNineKiChart: problem sectors only), or as directions
 // to move in or areas of the home to renovate (CalcMoveCompass: beneficial and problem sectors).
-// The results stand in the two public lists; on request the compass of the year is drawn on a
-// report surface as it is judged (NineKiCompass.h).
+// The results stand in the two public lists. The year is worked out once into a value
+// (NineKiYear.h) from which the compass is drawn, on request, on any number of report surfaces.
 //
-// Nothing is stored: each calculation reads the reference files afresh and the person's KUA
-// number, direction and element as they are now.
+// Nothing is stored: each calculation reads the reference files as they are now (through the
+// shared look-ups, which notice a changed file) and the person's KUA number, direction and
+// element as they are now.
 //
 // Lists: entries in the order they were added (sectors in the order of Directions.xml), each a
 // sector or half-sector name with a text. The chart's problem texts are advice; a move compass's
