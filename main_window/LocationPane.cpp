@@ -472,7 +472,6 @@ void LocationPane::OpenCurrentLocation(qint32 openAbove, bool refill, bool blank
         CurrentLocation = new cLocation();
         CurrentLocation->LoadLocations();
         CurrentLocation->LoadFloors();
-        CurrentLocation->LoadRooms();
         CurrentLocation->CreateLocation();
         if (blankPanel)
             emit statusChanged(QString());

@@ -12,6 +12,10 @@
 // pane finds the menu's entries by name, connects them and keeps them enabled as its state asks.
 // The same menu pops up over a room box.
 //
+// The room list and the floor plan are filled only while the pane is shown: a floor picked while
+// it is hidden (the start, on the profile pane) has its rooms read and listed when the pane is
+// next shown.
+//
 // Errors: each procedure and handler reports under its label ("frmView.Save Location"), the
 // labels the main window has always used.
 
@@ -87,6 +91,10 @@ signals:
     // The pane wants its navigation button down (without the button's click).
     void navigationWanted();
 
+protected:
+    // Fills the rooms that waited when the pane is shown.
+    bool event(QEvent* event) override;
+
 private:
     void buildControls();
     void connectMenu();
@@ -136,7 +144,8 @@ private:
     Commands m_commands;
     QString m_editMode;
     bool m_selectMode = true;
-    bool m_homeOnShow = false; // a stored home is shown in select mode
+    bool m_homeOnShow = false;   // a stored home is shown in select mode
+    bool m_roomsWaiting = false; // FillRooms ran while the pane was hidden
     qint32 SavedLocationID = 0;
 
     ElasticPanel* vsTopLocation = nullptr;

@@ -17,6 +17,9 @@ class ItemDataComboBox : public QComboBox, public ItemDataControl
 public:
     explicit ItemDataComboBox(QWidget* parent = nullptr);
     void addItemWithData(const QString& text, qint32 id);
+    // Adds the entries, texts[i] with ids[i], in one insertion (a long list is laid out and
+    // signalled once, not once per entry). The two lists are of the same length.
+    void addItemsWithData(const QStringList& texts, const QList<qint32>& ids);
     qint32 itemDataAt(int index) const;
     int listCount() const override { return count(); }
     QString itemDataText(int index) const override;

@@ -149,6 +149,8 @@ void GetFormSettings(QWidget& frm)
 void SaveFormSettings(QWidget& frm)
 {
     GuardedVoid(QStringLiteral("Global.SaveFormSettings"), [&] {
+        // The five values reach the settings file in one write.
+        const clsRegistry::Batch batch;
         clsRegistry reg;
         const QString key = formKey(frm);
         const Qt::WindowStates ws = frm.windowState();

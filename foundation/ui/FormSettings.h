@@ -23,7 +23,8 @@ void GetFormSettings(QWidget& frm);
 void FitOnScreen(QWidget& frm);
 
 // Writes the window's state and its position and size, whatever the state (for a maximized or
-// minimized window, the placement it returns to when restored).
+// minimized window, the placement it returns to when restored), in one write of the settings
+// file.
 void SaveFormSettings(QWidget& frm);
 
 // A dialog's placement written once per showing when it closes: done() may run twice for one
