@@ -138,6 +138,11 @@ bool cRoom::InsertRoom()
         QStringLiteral("cRoom.Insert Room"), [&](cXMLHandler& rooms, bool& touched, bool) {
             if (!cXMLHandler::CheckStorableTexts({DESCRIPTION}, QStringLiteral("Insert Room")))
                 return false;
+            // The plan's reader takes no negative size: such a row would never be drawn whole.
+            if (!(Length >= 0) || !(WIDTH >= 0))
+                throw platform::VbError(platform::ErrInvalidProcedureCall,
+                                        QStringLiteral("The length and width of a room cannot be "
+                                                       "negative. The room was not saved."));
             const std::optional<qint32> id = rooms.NextId(kRoomId);
             if (!id)
                 return false;

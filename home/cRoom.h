@@ -56,8 +56,8 @@ public:
     // value is missing or unreadable; in both cases no field changes.
     bool GetRoom(const qint32& lRoomID);
     // Appends a row from the fields under a new id and saves; RoomID then holds the new id. False,
-    // with RoomID unchanged and nothing kept in memory, when no id could be worked out or the file
-    // could not be written.
+    // with RoomID unchanged and nothing kept in memory, when no id could be worked out, a size is
+    // negative (the error box) or the file could not be written.
     bool InsertRoom();
     // Rewrites the row of RoomID from the fields and saves; false when there is no such row or
     // the file could not be written.

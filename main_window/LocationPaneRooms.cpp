@@ -218,8 +218,10 @@ void LocationPane::mnuLocationsDeleteRoom_Click()
             throw platform::VbError(platform::ErrObjectNotSet);
         if (!rooms->Find(QStringLiteral("ROOMID"), lstRooms->itemDataAt(index)))
             return;
-        rooms->Delete();
-        rooms->SaveDocument();
+        // A delete that was not saved (its box has told why) is dropped: the room stays listed,
+        // as it stays in the file.
+        if (!rooms->Delete() || !rooms->SaveDocument())
+            h.LoadRooms();
         FillRooms();
     });
 }

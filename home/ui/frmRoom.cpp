@@ -732,7 +732,8 @@ void frmRoom::mnuFileSaveAs_Click()
 {
     const QString label = QStringLiteral("frmRoom.mnuFileSaveAs_Click");
     // The room as last loaded or saved is written, not the edits on screen.
-    GuardedVoid(label, [&] { SaveReportAsHtml(vpPrint->vp(), label, [&] { analyze(); }); });
+    GuardedVoid(label,
+                [&] { SaveReportAsHtml(vpPrint->vp(), label, vsTop->text(), [&] { analyze(); }); });
 }
 
 void frmRoom::cmdCompass_Click()

@@ -277,7 +277,8 @@ void tst_Room::writersRefuse()
     boxes.answer(platform::vbOK); // the save
     boxes.answer(platform::vbOK); // the copy is read again and finds no file
     QVERIFY(!room.InsertRoom());
-    QCOMPARE(takeTitles(boxes), strings({"cXMLHandler.Save Document", "cXMLHandler.Move First"}));
+    QCOMPARE(takeTitles(boxes),
+             strings({"cXMLHandler.Save Document", "cXMLHandler.Load Document"}));
     QCOMPARE(room.RoomID, 77);
     QVERIFY(!room.oXMLRooms->DataNode);
 

@@ -181,8 +181,10 @@ private slots:
         f.type(QStringLiteral("txtProfileName"), QStringLiteral("Fay"));
         f.type(QStringLiteral("txt9Ki"), QStringLiteral("4"));
         f.boxes().answer(vbOK);
+        f.boxes().answer(vbOK);
         f.click(QStringLiteral("cmdSaveProfile"));
-        QCOMPARE(f.boxes().count(), 1);
+        // The save's box, then the file read again, which a folder cannot be.
+        QCOMPARE(f.boxes().count(), 2);
         QCOMPARE(f.boxes().last().style & 0x70, 16);
         QCOMPARE(v->profilePane().ProfileEditMode(), QStringLiteral("INSERT"));
         QVERIFY(f.shown(QStringLiteral("txtProfileName")));

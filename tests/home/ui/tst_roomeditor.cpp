@@ -672,6 +672,7 @@ void TestRoomEditor::saveAsHtml()
     QCOMPARE(input.defaultText, home.env.folder() + QStringLiteral("/Temp.html"));
     const QString html = QString::fromUtf8(home.env.read(QStringLiteral("kitchen.html")));
     QVERIFY(html.contains(QStringLiteral("Kitchen")));
+    QVERIFY(html.contains(QStringLiteral("<title>Kitchen</title>")));
     QVERIFY(!html.contains(QStringLiteral("Not yet saved")));
 }
 

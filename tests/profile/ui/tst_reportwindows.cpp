@@ -487,6 +487,7 @@ void TestReportWindows::saveAsHtml()
     QVERIFY(QFile::exists(file));
     const QString html = QString::fromUtf8(env.read(QStringLiteral("report.html")));
     QVERIFY(html.contains(name));
+    QVERIFY(html.contains(QStringLiteral("<title>%1</title>").arg(w->vsTop->text())));
     // The file holds the output version; the screen the decorated one again.
     QCOMPARE(watch.documents.size(), 1);
     QVERIFY(noPageBanded(watch.documents.first()));
