@@ -2,6 +2,7 @@
 
 #include "foundation/Global.h"
 #include "foundation/ModuleState.h"
+#include "foundation/NameLength.h"
 #include "foundation/modRooms.h"
 #include "foundation/ui/BusyPointer.h"
 #include "foundation/ui/CaptionBand.h"
@@ -168,6 +169,7 @@ void frmRoom::buildWindow()
     txtDescription =
         textBox("txtDescription", QStringLiteral("Enter a short name for this Room"), fields);
     grid->addWidget(lblDescription, row, 0);
+    txtDescription->setMaxLength(NameMaxLength);
     grid->addWidget(txtDescription, row++, 1, 1, 4);
 
     const auto addList = [&](QLabel*& lbl, platform::ItemDataComboBox*& cbo, const char* lblName,

@@ -2,6 +2,7 @@
 // zoom, paging, printing, saving as HTML and placement.
 
 #include "../reports/ReportFixture.h"
+#include "OffscreenScreen.h"
 #include "ScriptedBoxes.h"
 #include "TestEnvironment.h"
 #include "foundation/ModuleState.h"
@@ -646,5 +647,6 @@ void TestReportWindows::firstRunFitsTheScreen()
     }
 }
 
-QTEST_MAIN(TestReportWindows)
+// The stored placements these tests keep need a screen that holds them.
+FS_TEST_MAIN_ON_SCREEN(TestReportWindows, 1280, 1024)
 #include "tst_reportwindows.moc"
