@@ -167,7 +167,7 @@ void DrawSurface::Circle(float x, float y, float radius, std::optional<qint32> c
     add(std::move(item));
 }
 
-void DrawSurface::Print(const QString& text)
+DrawItem DrawSurface::textItem(const QString& text) const
 {
     DrawItem item;
     item.kind = DrawItem::Kind::Text;
@@ -177,22 +177,20 @@ void DrawSurface::Print(const QString& text)
     item.text = text;
     item.fontSize = m_fontSize;
     item.fontBold = m_fontBold;
-    add(std::move(item));
+    return item;
+}
+
+void DrawSurface::Print(const QString& text)
+{
+    add(textItem(text));
 }
 
 void DrawSurface::PrintInBox(const QString& text, double width, double height)
 {
-    DrawItem item;
-    item.kind = DrawItem::Kind::Text;
-    item.x1 = m_currentX;
-    item.y1 = m_currentY;
-    item.color = m_foreColor;
-    item.text = text;
+    DrawItem item = textItem(text);
     item.boxed = true;
     item.boxWidth = std::max(0.0, width);
     item.boxHeight = std::max(0.0, height);
-    item.fontSize = m_fontSize;
-    item.fontBold = m_fontBold;
     add(std::move(item));
 }
 

@@ -168,6 +168,8 @@ protected:
 
 private:
     void add(DrawItem item);
+    // A text at the current position in the current font and foreground colour.
+    DrawItem textItem(const QString& text) const;
     void fixScale();
 
     UserScale m_scale;

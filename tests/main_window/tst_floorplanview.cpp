@@ -44,6 +44,24 @@ int darkest(const QImage& image, const QRect& part)
     return out;
 }
 
+// Shows floor 2 of the program folder's Rooms.xml over the outlines of floor 1, on a 600 by 600
+// plan of as many pixels.
+void showFloorTwo(const TestEnvironment& env, FloorPlanView& view)
+{
+    cXMLHandler rooms;
+    QVERIFY(rooms.LoadDocument(env.file(QStringLiteral("Rooms.xml"))));
+    view.setFrameShape(QFrame::NoFrame);
+    view.resize(600, 600);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    view.setPlanSize(600, 600);
+    view.model().Fill(rooms, 2);
+    view.showRooms();
+    QList<PlanOutline> outlines;
+    FloorPlanModel::ReadOutlines(rooms, 1, outlines);
+    view.setOutlines(outlines);
+}
+
 } // namespace
 
 class TestFloorPlanView : public QObject
@@ -64,20 +82,8 @@ void TestFloorPlanView::outlinesStandApartBehindTheBoxes()
               withRows(QStringLiteral("Rooms.xml"), room(1, 1, "Old Den", 300, 300, 200, 150) +
                                                         room(2, 1, "Under", 100, 50, 200, 60) +
                                                         room(3, 2, "Top Room", 0, 0, 150, 150)));
-    cXMLHandler rooms;
-    QVERIFY(rooms.LoadDocument(env.file(QStringLiteral("Rooms.xml"))));
-
     FloorPlanView view;
-    view.setFrameShape(QFrame::NoFrame);
-    view.resize(600, 600);
-    view.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&view));
-    view.setPlanSize(600, 600);
-    view.model().Fill(rooms, 2);
-    view.showRooms();
-    QList<PlanOutline> outlines;
-    FloorPlanModel::ReadOutlines(rooms, 1, outlines);
-    view.setOutlines(outlines);
+    showFloorTwo(env, view);
     QCOMPARE(view.scale(), 1.0);
 
     const QImage image = view.viewport()->grab().toImage();
@@ -159,20 +165,8 @@ void TestFloorPlanView::namesStayInTheirBoxes()
               withRows(QStringLiteral("Rooms.xml"),
                        room(1, 2, desc.constData(), 20, 20, width, length) +
                            room(2, 1, desc.constData(), 300, 20, width, length)));
-    cXMLHandler rooms;
-    QVERIFY(rooms.LoadDocument(env.file(QStringLiteral("Rooms.xml"))));
-
     FloorPlanView view;
-    view.setFrameShape(QFrame::NoFrame);
-    view.resize(600, 600);
-    view.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&view));
-    view.setPlanSize(600, 600);
-    view.model().Fill(rooms, 2);
-    view.showRooms();
-    QList<PlanOutline> outlines;
-    FloorPlanModel::ReadOutlines(rooms, 1, outlines);
-    view.setOutlines(outlines);
+    showFloorTwo(env, view);
     QCOMPARE(view.scale(), 1.0);
 
     // The paint calls themselves: the boxes' kept pictures would hide them.
