@@ -4,8 +4,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QStyle>
-#include <QStyleOptionFocusRect>
+#include <QPen>
 
 namespace platform
 {
@@ -112,12 +111,14 @@ void PictureBox::paintFocus(QPainter& painter) const
 {
     if (!hasFocus())
         return;
-    // Keyboard users see where their keys go.
-    QStyleOptionFocusRect option;
-    option.initFrom(this);
-    option.rect = rect().adjusted(1, 1, -1, -1);
-    option.backgroundColor = Qt::white;
-    style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, this);
+    // Keyboard users see where their keys go: a frame in the highlight colour round the
+    // drawing, which it leaves as it is.
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setPen(QPen(palette().color(QPalette::Highlight), 2));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
+    painter.restore();
 }
 
 void PictureBox::keyPressEvent(QKeyEvent* event)
