@@ -1,0 +1,380 @@
+// Reference and record files that are missing, empty, cut short or garbage, met through the real
+// windows: each unreadable file is told in one box that names it, the reports and windows built
+// on it raise no further boxes, a missing KUA year table is never taken for an invalid birth
+// date, and a missing user file starts empty and is made again at the next save.
+
+#include "MainWindowFixture.h"
+#include "ModalWindow.h"
+#include "RoomWindowSupport.h"
+#include "ScriptedBoxes.h"
+#include "TestEnvironment.h"
+#include "foundation/ModuleState.h"
+#include "home/cLocation.h"
+#include "home/ui/frmPrintPreview.h"
+#include "home/ui/frmRoom.h"
+#include "nine_ki/ui/frmNineKi.h"
+#include "platform/ItemDataControls.h"
+#include "platform/MessageBoxes.h"
+#include "platform/report/VSPrinter.h"
+#include "platform/report/ui/VSPreview.h"
+#include "profile/cProfile.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+#include <pugixml.hpp>
+
+namespace
+{
+
+enum class Spoil { Missing, Empty, CutShort, Garbage };
+
+const char* spoilName(Spoil how)
+{
+    switch (how) {
+    case Spoil::Missing:
+        return "missing";
+    case Spoil::Empty:
+        return "empty";
+    case Spoil::CutShort:
+        return "cut short";
+    case Spoil::Garbage:
+        break;
+    }
+    return "garbage";
+}
+
+// Spoils a file of the program folder the given way.
+void spoil(const TestEnvironment& env, const QString& name, Spoil how)
+{
+    const QByteArray whole = env.read(name);
+    switch (how) {
+    case Spoil::Missing:
+        QVERIFY(QFile::remove(env.file(name)));
+        break;
+    case Spoil::Empty:
+        env.write(name, QByteArray());
+        break;
+    case Spoil::CutShort:
+        env.write(name, whole.left(whole.size() / 2));
+        break;
+    case Spoil::Garbage:
+        env.write(name, QByteArray("PK\x03\x04 no record file \xff\xfe at all"));
+        break;
+    }
+}
+
+// One row for each file and each way of spoiling it.
+void spoiledRows(const QStringList& files)
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<int>("how");
+    for (const QString& file : files)
+        for (Spoil how : {Spoil::Missing, Spoil::Empty, Spoil::CutShort, Spoil::Garbage})
+            QTest::addRow("%s %s", qPrintable(file), spoilName(how)) << file << int(how);
+}
+
+const QString kFileBox = QStringLiteral("cXMLHandler.Load Document");
+
+// The boxes shown, one line each, for a failure message.
+QString listed(const QList<ShownBox>& boxes)
+{
+    QString out;
+    for (const ShownBox& b : boxes)
+        out += QStringLiteral("\n  ") + b.title + QStringLiteral(": ") + b.text;
+    return out;
+}
+
+// Boxes are answered whenever they come; the test counts them afterwards.
+void answerAny(ScriptedBoxes& boxes)
+{
+    for (int i = 0; i < 200; ++i)
+        boxes.answer(platform::vbOK);
+}
+
+// Opens a Nine Ki window through its entry procedure, presses Advise on each of its tabs and
+// closes it; `before` gets the boxes shown while it opened.
+void adviseInNineKi(const std::function<void()>& open, ScriptedBoxes& boxes, int& before)
+{
+    const int at = boxes.count();
+    before = -1;
+    QVERIFY(withModal(open, [&](QWidget* m) {
+        auto* w = qobject_cast<frmNineKi*>(m);
+        QVERIFY(w);
+        before = boxes.count() - at;
+        w->txtMoveDate->setText(QStringLiteral("6/15/2026"));
+        w->cboDirection->setListIndex(2);
+        for (int tab = 0; tab < w->tabMoving->count(); ++tab) {
+            w->tabMoving->setCurrentIndex(tab);
+            QTest::mouseClick(w->cmdAdvise[tab], Qt::LeftButton);
+        }
+        w->mnuFileClose->trigger();
+    }));
+}
+
+// The rows of a record file on disk as "A|B|..." of the given attributes.
+QStringList storedRows(const TestEnvironment& env, const QString& file,
+                       std::initializer_list<const char*> attributes)
+{
+    pugi::xml_document doc;
+    const QByteArray bytes = env.read(file);
+    if (!doc.load_buffer(bytes.constData(), size_t(bytes.size())))
+        return {QStringLiteral("<unreadable>")};
+    QStringList out;
+    for (const pugi::xpath_node& n : doc.select_nodes("//z:row")) {
+        QStringList cells;
+        for (const char* a : attributes)
+            cells << QString::fromUtf8(n.node().attribute(a).value());
+        out << cells.join(QLatin1Char('|'));
+    }
+    return out;
+}
+
+} // namespace
+
+class TestBadDataFiles : public QObject
+{
+    Q_OBJECT
+private slots:
+    void referenceFileThroughTheProgram_data();
+    void referenceFileThroughTheProgram();
+    void roomReportOfTheWholeHome_data();
+    void roomReportOfTheWholeHome();
+    void nineKiReports_data();
+    void nineKiReports();
+    void directionsWithoutRowsToldOncePerReport();
+    void missingUserFile_data();
+    void missingUserFile();
+};
+
+void TestBadDataFiles::referenceFileThroughTheProgram_data()
+{
+    spoiledRows({QStringLiteral("Colors.xml"), QStringLiteral("KUAYears.xml"),
+                 QStringLiteral("Directions.xml"), QStringLiteral("Elements.xml"),
+                 QStringLiteral("PersonalDirections.xml"), QStringLiteral("Animals.xml"),
+                 QStringLiteral("Symbols.xml"), QStringLiteral("TimeOfDay.xml"),
+                 QStringLiteral("Trigrams.xml"), QStringLiteral("RoomTypes.xml"),
+                 QStringLiteral("FloorTypes.xml")});
+}
+
+// The whole program on a spoiled reference file: the start, every Advice window (the Nine Ki
+// ones with Advise pressed on each tab), the room editor and Calculate. One box names the file;
+// only Calculate, which cannot work without the KUA year table, says so once more, naming the
+// file rather than calling the birth date invalid.
+void TestBadDataFiles::referenceFileThroughTheProgram()
+{
+    QFETCH(QString, file);
+    QFETCH(int, how);
+    MainWindowFixture f;
+    f.env().write(QStringLiteral("Profiles.xml"),
+                  profilesXml({{1, QStringLiteral("Alice"), QStringLiteral("3/15/1984"), 1984,
+                                QStringLiteral("F"), 8}}));
+    f.setSetting(QStringLiteral("LastProfile"), QStringLiteral("1"));
+    f.writeHome();
+    spoil(f.env(), file, Spoil(how));
+    const QByteArray spoiled = f.env().read(file);
+    answerAny(f.boxes());
+    f.start();
+    f.trigger(QStringLiteral("tlbNavigation_LOCATION"));
+    for (const char* entry : {"mnuAdviceMoving", "mnuAdviceRenovations", "mnuAdviceNineKi"}) {
+        int atOpen = 0;
+        adviseInNineKi([&] { f.trigger(QString::fromLatin1(entry)); }, f.boxes(), atOpen);
+        QVERIFY2(f.boxes().count() <= 1,
+                 qPrintable(QString::fromLatin1(entry) + listed(f.boxes().shown())));
+    }
+    for (const char* entry : {"mnuAdviceRooms", "mnuAdviceElement", "mnuAdviceProfile"})
+        QVERIFY(withModal([&] { f.trigger(QString::fromLatin1(entry)); },
+                          [&](QWidget* m) { m->close(); }));
+    // The room on show, opened in the editor and closed unchanged.
+    WhileShown<frmRoom> editor([&](frmRoom& w) { w.cmdCancel->click(); });
+    f.find<platform::ItemDataListBox>(QStringLiteral("lstRooms"))->setListIndex(0);
+    f.trigger(QStringLiteral("mnuLocationsOpenRoom"));
+    QVERIFY(editor.ran());
+    f.trigger(QStringLiteral("tlbNavigation_PROFILE"));
+    f.click(QStringLiteral("cmdCalcProfile"));
+    f.boxes().discardAnswers();
+
+    QList<ShownBox> shown = f.boxes().shown();
+    QVERIFY2(!shown.isEmpty() && shown.first().title == kFileBox, qPrintable(listed(shown)));
+    QVERIFY2(shown.first().text.contains(f.env().file(file)), qPrintable(listed(shown)));
+    shown.removeFirst();
+    if (file == QLatin1String("KUAYears.xml")) {
+        QCOMPARE(shown.size(), 1);
+        QCOMPARE(shown.first().title, QStringLiteral("Calculate KUA Number"));
+        QCOMPARE(shown.first().style, platform::vbExclamation);
+        QVERIFY2(shown.first().text.startsWith(QStringLiteral(
+                     "An Error occured while trying to calculate the KUA number. \r\n")),
+                 qPrintable(listed(shown)));
+        QVERIFY2(shown.first().text.contains(f.env().file(file)), qPrintable(listed(shown)));
+        QVERIFY(!shown.first().text.contains(QStringLiteral("Invalid Birthdate")));
+    } else {
+        QVERIFY2(shown.isEmpty(), qPrintable(listed(shown)));
+    }
+    // Nothing was written over the file.
+    QCOMPARE(f.env().read(file), spoiled);
+}
+
+void TestBadDataFiles::roomReportOfTheWholeHome_data()
+{
+    spoiledRows({QStringLiteral("Colors.xml")});
+}
+
+// The report of every room of the home, with the person known and the colours spoiled since:
+// one box for the file, then the pages as far as they can be written.
+void TestBadDataFiles::roomReportOfTheWholeHome()
+{
+    QFETCH(QString, file);
+    QFETCH(int, how);
+    QByteArray rows;
+    for (int i = 1; i <= 4; ++i)
+        rows += roomRow(i, QByteArray("Room ").append(QByteArray::number(i)).constData(),
+                        QByteArray("RELATIVEDIRECTION=\"") + QByteArray::number(i) + '"') +
+                '\n';
+    CurrentHome home(roomsWith(rows));
+    cProfile person;
+    QVERIFY(person.GetProfile(QStringLiteral("1")) || person.PROFILEID == 0);
+    person.KUANUMBER = 3;
+    CurrentProfile = &person;
+    spoil(home.env, file, Spoil(how));
+    answerAny(home.boxes);
+    int pages = 0;
+    WhileShown<frmPrintPreview> step([&](frmPrintPreview& w) {
+        pages = w.vpPrintPreview->vp().PageCount();
+        w.cmdOK->click();
+    });
+    frmPrintPreview::PrintRoomReport();
+    CurrentProfile = nullptr;
+    home.boxes.discardAnswers();
+    QVERIFY(step.ran());
+    QCOMPARE(pages, 4);
+    const QList<ShownBox>& shown = home.boxes.shown();
+    QVERIFY2(shown.size() == 1, qPrintable(listed(shown)));
+    QCOMPARE(shown.first().title, kFileBox);
+    QVERIFY(shown.first().text.contains(home.env.file(file)));
+}
+
+void TestBadDataFiles::nineKiReports_data()
+{
+    spoiledRows({QStringLiteral("Colors.xml"), QStringLiteral("Directions.xml"),
+                 QStringLiteral("KUAYears.xml"), QStringLiteral("Animals.xml"),
+                 QStringLiteral("Elements.xml")});
+}
+
+// The three Nine Ki windows through their entry procedures, for a person read before the file
+// was spoiled: nothing before a window opens, one box for the file over all three reports.
+void TestBadDataFiles::nineKiReports()
+{
+    QFETCH(QString, file);
+    QFETCH(int, how);
+    TestEnvironment env;
+    cProfile person;
+    person.KUANUMBER = 4;
+    QVERIFY(person.oDirection->GetDirection(4));
+    QVERIFY(person.oElement->GetElement(person.oDirection->ElementID));
+    CurrentProfile = &person;
+    spoil(env, file, Spoil(how));
+    ScriptedBoxes boxes;
+    answerAny(boxes);
+    int atOpen[3] = {-1, -1, -1};
+    adviseInNineKi([] { frmNineKi::AdviseMove(); }, boxes, atOpen[0]);
+    adviseInNineKi([] { frmNineKi::AdviseRenovation(); }, boxes, atOpen[1]);
+    adviseInNineKi([] { frmNineKi::AdviseYearlyChart(); }, boxes, atOpen[2]);
+    CurrentProfile = nullptr;
+    boxes.discardAnswers();
+    QCOMPARE(atOpen[0], 0);
+    QCOMPARE(atOpen[1] + atOpen[2], 0);
+    const QList<ShownBox>& shown = boxes.shown();
+    QVERIFY2(shown.size() == 1, qPrintable(listed(shown)));
+    QCOMPARE(shown.first().title, kFileBox);
+    QVERIFY(shown.first().text.contains(env.file(file)));
+}
+
+// A Directions.xml that reads but holds no rows: each window's message once, not once for each
+// of the years its report works out.
+void TestBadDataFiles::directionsWithoutRowsToldOncePerReport()
+{
+    TestEnvironment env;
+    cProfile person;
+    person.KUANUMBER = 4;
+    QVERIFY(person.oDirection->GetDirection(4));
+    CurrentProfile = &person;
+    QByteArray directions = env.read(QStringLiteral("Directions.xml"));
+    const qsizetype first = directions.indexOf("<z:row");
+    const qsizetype end = directions.lastIndexOf("/>") + 2;
+    directions.remove(first, end - first);
+    env.write(QStringLiteral("Directions.xml"), directions);
+    ScriptedBoxes boxes;
+    answerAny(boxes);
+    int atOpen[3] = {-1, -1, -1};
+    adviseInNineKi([] { frmNineKi::AdviseMove(); }, boxes, atOpen[0]);
+    adviseInNineKi([] { frmNineKi::AdviseRenovation(); }, boxes, atOpen[1]);
+    adviseInNineKi([] { frmNineKi::AdviseYearlyChart(); }, boxes, atOpen[2]);
+    CurrentProfile = nullptr;
+    boxes.discardAnswers();
+    QStringList texts;
+    for (const ShownBox& b : boxes.shown())
+        texts << b.title + QStringLiteral(": ") + b.text;
+    QCOMPARE(texts,
+             (QStringList{QStringLiteral("Directions to Move: Error Reading Directions.  Could "
+                                         "not calculate directions to Move."),
+                          QStringLiteral("Areas to Renovate: Error Reading Directions.  Could "
+                                         "not calculate areas to renovate/redecorate."),
+                          QStringLiteral("Nine Ki Chart: Error Reading Directions.  Could not "
+                                         "calculate Nine Ki Chart.")}));
+}
+
+void TestBadDataFiles::missingUserFile_data()
+{
+    QTest::addColumn<QString>("file");
+    for (const char* file : {"Profiles.xml", "Locations.xml", "Floors.xml", "Rooms.xml"})
+        QTest::newRow(file) << QString::fromLatin1(file);
+}
+
+// A fresh program folder with one user file gone: one information box names it, and a new
+// profile, a new home with its floor and a room from the editor are all saved.
+void TestBadDataFiles::missingUserFile()
+{
+    QFETCH(QString, file);
+    MainWindowFixture f;
+    QVERIFY(QFile::remove(f.env().file(file)));
+    answerAny(f.boxes());
+    f.start();
+    f.type(QStringLiteral("txtProfileName"), QStringLiteral("Ann"));
+    f.type(QStringLiteral("txtBirthDate"), QStringLiteral("6/1/1980"));
+    f.choose(QStringLiteral("optMale"));
+    f.click(QStringLiteral("cmdCalcProfile"));
+    f.click(QStringLiteral("cmdSaveProfile"));
+    f.trigger(QStringLiteral("tlbNavigation_LOCATION"));
+    f.type(QStringLiteral("txtLocation"), QStringLiteral("Elm Cottage"));
+    f.type(QStringLiteral("txtNumFloors"), QStringLiteral("1"));
+    f.click(QStringLiteral("cmdSaveLocation"));
+    WhileShown<frmRoom> editor([&](frmRoom& w) {
+        w.txtDescription->setText(QStringLiteral("Porch"));
+        w.cmdOK->click();
+        w.cmdCancel->click();
+    });
+    f.click(QStringLiteral("cmdRoom"));
+    QVERIFY(editor.ran());
+    f.boxes().discardAnswers();
+
+    const QList<ShownBox>& shown = f.boxes().shown();
+    QVERIFY2(shown.size() == 1, qPrintable(listed(shown)));
+    QCOMPARE(shown.first().style, platform::vbInformation + platform::vbOKOnly);
+    QCOMPARE(shown.first().title, file);
+    QVERIFY(shown.first().text.contains(f.env().file(file)));
+    QCOMPARE(storedRows(f.env(), QStringLiteral("Profiles.xml"), {"PROFILEID", "PROFILENAME"}),
+             QStringList{QStringLiteral("1|Ann")});
+    QCOMPARE(storedRows(f.env(), QStringLiteral("Locations.xml"), {"LOCATIONID", "DESCRIPTION"}),
+             QStringList{QStringLiteral("1|Elm Cottage")});
+    QCOMPARE(storedRows(f.env(), QStringLiteral("Floors.xml"), {"FLOORID", "LOCATIONID"}),
+             QStringList{QStringLiteral("1|1")});
+    QCOMPARE(storedRows(f.env(), QStringLiteral("Rooms.xml"), {"ROOMID", "FLOORID", "DESCRIPTION"}),
+             QStringList{QStringLiteral("1|1|Porch")});
+}
+
+QTEST_MAIN(TestBadDataFiles)
+#include "tst_baddatafiles.moc"
