@@ -116,6 +116,15 @@ void adviseInNineKi(const std::function<void()>& open, ScriptedBoxes& boxes, int
     }));
 }
 
+// The three Nine Ki windows in turn, each with Advise pressed on each tab; `atOpen` gets the
+// boxes shown while each opened.
+void adviseInAllThree(ScriptedBoxes& boxes, int (&atOpen)[3])
+{
+    adviseInNineKi([] { frmNineKi::AdviseMove(); }, boxes, atOpen[0]);
+    adviseInNineKi([] { frmNineKi::AdviseRenovation(); }, boxes, atOpen[1]);
+    adviseInNineKi([] { frmNineKi::AdviseYearlyChart(); }, boxes, atOpen[2]);
+}
+
 // The rows of a record file on disk as "A|B|..." of the given attributes.
 QStringList storedRows(const TestEnvironment& env, const QString& file,
                        std::initializer_list<const char*> attributes)
@@ -147,8 +156,8 @@ private slots:
     void nineKiReports_data();
     void nineKiReports();
     void directionsWithoutRowsToldOncePerReport();
-    void missingUserFile_data();
-    void missingUserFile();
+    void userFile_data();
+    void userFile();
 };
 
 void TestBadDataFiles::referenceFileThroughTheProgram_data()
@@ -280,13 +289,10 @@ void TestBadDataFiles::nineKiReports()
     ScriptedBoxes boxes;
     answerAny(boxes);
     int atOpen[3] = {-1, -1, -1};
-    adviseInNineKi([] { frmNineKi::AdviseMove(); }, boxes, atOpen[0]);
-    adviseInNineKi([] { frmNineKi::AdviseRenovation(); }, boxes, atOpen[1]);
-    adviseInNineKi([] { frmNineKi::AdviseYearlyChart(); }, boxes, atOpen[2]);
+    adviseInAllThree(boxes, atOpen);
     CurrentProfile = nullptr;
     boxes.discardAnswers();
-    QCOMPARE(atOpen[0], 0);
-    QCOMPARE(atOpen[1] + atOpen[2], 0);
+    QCOMPARE(atOpen[0] + atOpen[1] + atOpen[2], 0);
     const QList<ShownBox>& shown = boxes.shown();
     QVERIFY2(shown.size() == 1, qPrintable(listed(shown)));
     QCOMPARE(shown.first().title, kFileBox);
@@ -310,11 +316,10 @@ void TestBadDataFiles::directionsWithoutRowsToldOncePerReport()
     ScriptedBoxes boxes;
     answerAny(boxes);
     int atOpen[3] = {-1, -1, -1};
-    adviseInNineKi([] { frmNineKi::AdviseMove(); }, boxes, atOpen[0]);
-    adviseInNineKi([] { frmNineKi::AdviseRenovation(); }, boxes, atOpen[1]);
-    adviseInNineKi([] { frmNineKi::AdviseYearlyChart(); }, boxes, atOpen[2]);
+    adviseInAllThree(boxes, atOpen);
     CurrentProfile = nullptr;
     boxes.discardAnswers();
+    QCOMPARE(atOpen[0] + atOpen[1] + atOpen[2], 0);
     QStringList texts;
     for (const ShownBox& b : boxes.shown())
         texts << b.title + QStringLiteral(": ") + b.text;
@@ -327,20 +332,24 @@ void TestBadDataFiles::directionsWithoutRowsToldOncePerReport()
                                          "calculate Nine Ki Chart.")}));
 }
 
-void TestBadDataFiles::missingUserFile_data()
+void TestBadDataFiles::userFile_data()
 {
-    QTest::addColumn<QString>("file");
-    for (const char* file : {"Profiles.xml", "Locations.xml", "Floors.xml", "Rooms.xml"})
-        QTest::newRow(file) << QString::fromLatin1(file);
+    spoiledRows({QStringLiteral("Profiles.xml"), QStringLiteral("Locations.xml"),
+                 QStringLiteral("Floors.xml"), QStringLiteral("Rooms.xml")});
 }
 
-// A fresh program folder with one user file gone: one information box names it, and a new
-// profile, a new home with its floor and a room from the editor are all saved.
-void TestBadDataFiles::missingUserFile()
+// A fresh program folder with one user file spoiled, then a new profile, a new home with its
+// floor and a room from the editor. A missing file is said once in an information box and made
+// again by the save; a file that cannot be read is told once and never written over, and the
+// other files are saved as usual.
+void TestBadDataFiles::userFile()
 {
     QFETCH(QString, file);
+    QFETCH(int, how);
+    const bool missing = Spoil(how) == Spoil::Missing;
     MainWindowFixture f;
-    QVERIFY(QFile::remove(f.env().file(file)));
+    spoil(f.env(), file, Spoil(how));
+    const QByteArray spoiled = f.env().read(file);
     answerAny(f.boxes());
     f.start();
     f.type(QStringLiteral("txtProfileName"), QStringLiteral("Ann"));
@@ -357,23 +366,44 @@ void TestBadDataFiles::missingUserFile()
         w.cmdOK->click();
         w.cmdCancel->click();
     });
-    f.click(QStringLiteral("cmdRoom"));
-    QVERIFY(editor.ran());
+    // Without a home saved there is no floor to add a room to.
+    const bool homeSaved =
+        missing || (file != QLatin1String("Locations.xml") && file != QLatin1String("Floors.xml"));
+    if (homeSaved) {
+        f.click(QStringLiteral("cmdRoom"));
+        QVERIFY(editor.ran());
+    }
     f.boxes().discardAnswers();
 
-    const QList<ShownBox>& shown = f.boxes().shown();
-    QVERIFY2(shown.size() == 1, qPrintable(listed(shown)));
-    QCOMPARE(shown.first().style, platform::vbInformation + platform::vbOKOnly);
-    QCOMPARE(shown.first().title, file);
-    QVERIFY(shown.first().text.contains(f.env().file(file)));
-    QCOMPARE(storedRows(f.env(), QStringLiteral("Profiles.xml"), {"PROFILEID", "PROFILENAME"}),
-             QStringList{QStringLiteral("1|Ann")});
-    QCOMPARE(storedRows(f.env(), QStringLiteral("Locations.xml"), {"LOCATIONID", "DESCRIPTION"}),
-             QStringList{QStringLiteral("1|Elm Cottage")});
-    QCOMPARE(storedRows(f.env(), QStringLiteral("Floors.xml"), {"FLOORID", "LOCATIONID"}),
-             QStringList{QStringLiteral("1|1")});
-    QCOMPARE(storedRows(f.env(), QStringLiteral("Rooms.xml"), {"ROOMID", "FLOORID", "DESCRIPTION"}),
-             QStringList{QStringLiteral("1|1|Porch")});
+    QList<ShownBox> shown = f.boxes().shown();
+    QVERIFY2(!shown.isEmpty(), "no box");
+    const ShownBox told = shown.takeFirst();
+    QVERIFY2(told.text.contains(f.env().file(file)), qPrintable(listed(f.boxes().shown())));
+    if (missing) {
+        QCOMPARE(told.style, platform::vbInformation + platform::vbOKOnly);
+        QCOMPARE(told.title, file);
+    } else {
+        QCOMPARE(told.title, kFileBox);
+        QCOMPARE(f.env().read(file), spoiled);
+    }
+    // No further box, but the editor's question on closing with its room unsaved.
+    for (const ShownBox& b : shown)
+        QVERIFY2(file == QLatin1String("Rooms.xml") && !missing &&
+                     b.text ==
+                         QStringLiteral("Would you like to save your changes before closing?"),
+                 qPrintable(listed(f.boxes().shown())));
+    const auto expect = [&](const char* name, std::initializer_list<const char*> attributes,
+                            const QString& row) {
+        const QString stored = QString::fromLatin1(name);
+        if (!missing && stored == file)
+            return;
+        const bool saved = homeSaved || stored == QLatin1String("Profiles.xml");
+        QCOMPARE(storedRows(f.env(), stored, attributes), saved ? QStringList{row} : QStringList());
+    };
+    expect("Profiles.xml", {"PROFILEID", "PROFILENAME"}, QStringLiteral("1|Ann"));
+    expect("Locations.xml", {"LOCATIONID", "DESCRIPTION"}, QStringLiteral("1|Elm Cottage"));
+    expect("Floors.xml", {"FLOORID", "LOCATIONID"}, QStringLiteral("1|1"));
+    expect("Rooms.xml", {"ROOMID", "FLOORID", "DESCRIPTION"}, QStringLiteral("1|1|Porch"));
 }
 
 QTEST_MAIN(TestBadDataFiles)
