@@ -24,6 +24,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTabWidget>
 #include <QTest>
 #include <pugixml.hpp>
@@ -116,13 +117,28 @@ void adviseInNineKi(const std::function<void()>& open, ScriptedBoxes& boxes, int
     }));
 }
 
-// The three Nine Ki windows in turn, each with Advise pressed on each tab; `atOpen` gets the
-// boxes shown while each opened.
-void adviseInAllThree(ScriptedBoxes& boxes, int (&atOpen)[3])
+// The three Nine Ki windows in turn, each with Advise pressed on each tab, for a person of KUA
+// number 4 read before `change` spoils a file; `shown` gets the boxes. None shows while a window
+// opens.
+void adviseAfter(const std::function<void()>& change, QList<ShownBox>& shown)
 {
+    cProfile person;
+    CurrentProfile = &person;
+    // Not left pointing at the person when a check below ends the test.
+    const auto reset = qScopeGuard([] { CurrentProfile = nullptr; });
+    person.KUANUMBER = 4;
+    QVERIFY(person.oDirection->GetDirection(4));
+    QVERIFY(person.oElement->GetElement(person.oDirection->ElementID));
+    change();
+    ScriptedBoxes boxes;
+    answerAny(boxes);
+    int atOpen[3] = {-1, -1, -1};
     adviseInNineKi([] { frmNineKi::AdviseMove(); }, boxes, atOpen[0]);
     adviseInNineKi([] { frmNineKi::AdviseRenovation(); }, boxes, atOpen[1]);
     adviseInNineKi([] { frmNineKi::AdviseYearlyChart(); }, boxes, atOpen[2]);
+    boxes.discardAnswers();
+    shown = boxes.shown();
+    QCOMPARE(atOpen[0] + atOpen[1] + atOpen[2], 0);
 }
 
 // The rows of a record file on disk as "A|B|..." of the given attributes.
@@ -190,8 +206,9 @@ void TestBadDataFiles::referenceFileThroughTheProgram()
     f.start();
     f.trigger(QStringLiteral("tlbNavigation_LOCATION"));
     for (const char* entry : {"mnuAdviceMoving", "mnuAdviceRenovations", "mnuAdviceNineKi"}) {
-        int atOpen = 0;
+        int atOpen = -1;
         adviseInNineKi([&] { f.trigger(QString::fromLatin1(entry)); }, f.boxes(), atOpen);
+        QCOMPARE(atOpen, 0);
         QVERIFY2(f.boxes().count() <= 1,
                  qPrintable(QString::fromLatin1(entry) + listed(f.boxes().shown())));
     }
@@ -245,9 +262,10 @@ void TestBadDataFiles::roomReportOfTheWholeHome()
                 '\n';
     CurrentHome home(roomsWith(rows));
     cProfile person;
-    QVERIFY(person.GetProfile(QStringLiteral("1")) || person.PROFILEID == 0);
-    person.KUANUMBER = 3;
+    QString error;
+    QVERIFY(person.CalculateKUA(error, QStringLiteral("5/10/1970"), QStringLiteral("M")));
     CurrentProfile = &person;
+    const auto reset = qScopeGuard([] { CurrentProfile = nullptr; });
     spoil(home.env, file, Spoil(how));
     answerAny(home.boxes);
     int pages = 0;
@@ -256,7 +274,6 @@ void TestBadDataFiles::roomReportOfTheWholeHome()
         w.cmdOK->click();
     });
     frmPrintPreview::PrintRoomReport();
-    CurrentProfile = nullptr;
     home.boxes.discardAnswers();
     QVERIFY(step.ran());
     QCOMPARE(pages, 4);
@@ -280,20 +297,8 @@ void TestBadDataFiles::nineKiReports()
     QFETCH(QString, file);
     QFETCH(int, how);
     TestEnvironment env;
-    cProfile person;
-    person.KUANUMBER = 4;
-    QVERIFY(person.oDirection->GetDirection(4));
-    QVERIFY(person.oElement->GetElement(person.oDirection->ElementID));
-    CurrentProfile = &person;
-    spoil(env, file, Spoil(how));
-    ScriptedBoxes boxes;
-    answerAny(boxes);
-    int atOpen[3] = {-1, -1, -1};
-    adviseInAllThree(boxes, atOpen);
-    CurrentProfile = nullptr;
-    boxes.discardAnswers();
-    QCOMPARE(atOpen[0] + atOpen[1] + atOpen[2], 0);
-    const QList<ShownBox>& shown = boxes.shown();
+    QList<ShownBox> shown;
+    adviseAfter([&] { spoil(env, file, Spoil(how)); }, shown);
     QVERIFY2(shown.size() == 1, qPrintable(listed(shown)));
     QCOMPARE(shown.first().title, kFileBox);
     QVERIFY(shown.first().text.contains(env.file(file)));
@@ -304,24 +309,18 @@ void TestBadDataFiles::nineKiReports()
 void TestBadDataFiles::directionsWithoutRowsToldOncePerReport()
 {
     TestEnvironment env;
-    cProfile person;
-    person.KUANUMBER = 4;
-    QVERIFY(person.oDirection->GetDirection(4));
-    CurrentProfile = &person;
-    QByteArray directions = env.read(QStringLiteral("Directions.xml"));
-    const qsizetype first = directions.indexOf("<z:row");
-    const qsizetype end = directions.lastIndexOf("/>") + 2;
-    directions.remove(first, end - first);
-    env.write(QStringLiteral("Directions.xml"), directions);
-    ScriptedBoxes boxes;
-    answerAny(boxes);
-    int atOpen[3] = {-1, -1, -1};
-    adviseInAllThree(boxes, atOpen);
-    CurrentProfile = nullptr;
-    boxes.discardAnswers();
-    QCOMPARE(atOpen[0] + atOpen[1] + atOpen[2], 0);
+    QList<ShownBox> shown;
+    adviseAfter(
+        [&] {
+            QByteArray directions = env.read(QStringLiteral("Directions.xml"));
+            const qsizetype first = directions.indexOf("<z:row");
+            const qsizetype end = directions.lastIndexOf("/>") + 2;
+            directions.remove(first, end - first);
+            env.write(QStringLiteral("Directions.xml"), directions);
+        },
+        shown);
     QStringList texts;
-    for (const ShownBox& b : boxes.shown())
+    for (const ShownBox& b : shown)
         texts << b.title + QStringLiteral(": ") + b.text;
     QCOMPARE(texts,
              (QStringList{QStringLiteral("Directions to Move: Error Reading Directions.  Could "
