@@ -183,11 +183,12 @@ qint32 clsCalendar::DaysPerMonth(int year, int month)
     });
 }
 
-void clsCalendar::step(const QString& label, int months, int years)
+void clsCalendar::step(const QString& label, int months, int years, int days)
 {
     GuardedVoid(label, [&] {
         const QDate from = dateOf(CurrentDate);
-        const QDate to = platform::addYears(platform::addMonths(from, months), years);
+        const QDate to =
+            platform::addDays(platform::addYears(platform::addMonths(from, months), years), days);
         if (!to.isValid() || to.year() < kFirstYear || to.year() > kLastYear)
             throw platform::VbError(platform::ErrInvalidProcedureCall);
         CurrentDate = to;
@@ -211,6 +212,11 @@ void clsCalendar::DecrementYear()
 void clsCalendar::IncrementYear()
 {
     step(QStringLiteral("clsCalendar.IncrementYear"), 0, 1);
+}
+
+void clsCalendar::MoveDay(qint32 Days)
+{
+    step(QStringLiteral("clsCalendar.MoveDay"), 0, 0, Days);
 }
 
 void clsCalendar::SetDay(qint32 Index)

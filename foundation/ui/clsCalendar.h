@@ -38,6 +38,8 @@ public:
     void IncrementMonth();
     void DecrementYear();
     void IncrementYear();
+    // Moves the picked day by Days (negative: back), into another month where it leads there.
+    void MoveDay(qint32 Days);
     // Picks the day shown by lblDay(Index).
     void SetDay(qint32 Index);
 
@@ -49,7 +51,7 @@ private:
     void FillMonth(const QDate& d);
     void DisplayMonth(const QDate& d);
     void renew();
-    void step(const QString& label, int months, int years);
+    void step(const QString& label, int months, int years, int days = 0);
 
     qint32 FirstDay = 0;
     int m_day = 0;

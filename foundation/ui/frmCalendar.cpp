@@ -70,10 +70,58 @@ void CalendarDayLabel::mouseReleaseEvent(QMouseEvent* event)
         emit Click();
 }
 
+CalendarDayGrid::CalendarDayGrid(QWidget* parent) : QWidget(parent)
+{
+    setFocusPolicy(Qt::StrongFocus);
+}
+
+void CalendarDayGrid::keyPressEvent(QKeyEvent* event)
+{
+    if (event->modifiers() & ~Qt::KeypadModifier) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    switch (event->key()) {
+    case Qt::Key_Left:
+        emit MoveDays(-1);
+        break;
+    case Qt::Key_Right:
+        emit MoveDays(1);
+        break;
+    case Qt::Key_Up:
+        emit MoveDays(-7);
+        break;
+    case Qt::Key_Down:
+        emit MoveDays(7);
+        break;
+    case Qt::Key_PageUp:
+        emit MoveMonths(-1);
+        break;
+    case Qt::Key_PageDown:
+        emit MoveMonths(1);
+        break;
+    default:
+        QWidget::keyPressEvent(event);
+    }
+}
+
+void CalendarDayGrid::focusInEvent(QFocusEvent* event)
+{
+    QWidget::focusInEvent(event);
+    emit FocusChanged(true);
+}
+
+void CalendarDayGrid::focusOutEvent(QFocusEvent* event)
+{
+    QWidget::focusOutEvent(event);
+    emit FocusChanged(false);
+}
+
 frmCalendar::frmCalendar(QWidget* parent)
     : QDialog(parent), lblMonth(new QLabel(this)), lblYear(new QLabel(this)),
       udMonth(new CalendarSpinButtons(this)), udYear(new CalendarSpinButtons(this)),
-      cmdOK(new QPushButton(tr("&OK"), this)), cmdCancel(new QPushButton(tr("&Cancel"), this))
+      cmdOK(new QPushButton(tr("&OK"), this)), cmdCancel(new QPushButton(tr("&Cancel"), this)),
+      dayGrid(new CalendarDayGrid(this))
 {
     setObjectName(QStringLiteral("frmCalendar"));
     setWindowTitle(QStringLiteral("Calendar"));
@@ -105,6 +153,10 @@ frmCalendar::frmCalendar(QWidget* parent)
         l->setGeometry(twips(kGridLeft + kColumnStep * c, kHeadingTop, kCellWidth, kHeadingHeight));
         lblwk[std::size_t(c)] = l;
     }
+    // The grid is made before the day labels, so the labels lie over it and get the clicks.
+    dayGrid->setObjectName(QStringLiteral("dayGrid"));
+    dayGrid->setGeometry(twips(kGridLeft, kGridTop, kGridRight - kGridLeft,
+                               (kDayCount - 1) / 7 * kRowStep + kCellHeight));
     for (int i = 0; i < kDayCount; ++i) {
         auto* l = new CalendarDayLabel(this);
         l->setObjectName(QStringLiteral("lblDay_%1").arg(i));
@@ -114,6 +166,7 @@ frmCalendar::frmCalendar(QWidget* parent)
         lblDay[std::size_t(i)] = l;
         setDayLook(i, DayLook::Empty);
         connect(l, &CalendarDayLabel::Click, this, [this, i] {
+            dayGrid->setFocus(Qt::MouseFocusReason);
             IgnoreErrors([this, i] {
                 if (mParent)
                     mParent->SetDay(i);
@@ -133,9 +186,24 @@ frmCalendar::frmCalendar(QWidget* parent)
     connect(udMonth, &CalendarSpinButtons::UpClick, this, &frmCalendar::udMonth_UpClick);
     connect(udYear, &CalendarSpinButtons::DownClick, this, &frmCalendar::udYear_DownClick);
     connect(udYear, &CalendarSpinButtons::UpClick, this, &frmCalendar::udYear_UpClick);
+    connect(dayGrid, &CalendarDayGrid::MoveDays, this, &frmCalendar::moveDays);
+    connect(dayGrid, &CalendarDayGrid::MoveMonths, this, &frmCalendar::moveMonths);
+    connect(dayGrid, &CalendarDayGrid::FocusChanged, this, &frmCalendar::showGridFocus);
     connect(cmdOK, &QPushButton::clicked, this, &QDialog::accept);
     connect(cmdCancel, &QPushButton::clicked, this, &frmCalendar::onCancel);
     // The close box (and reject()) ends the dialog with the date picked so far, as OK does.
+
+    // The keyboard starts on the days and goes on through the spin buttons and OK and Cancel.
+    const QList<QWidget*> tabs = {dayGrid,
+                                  udMonth->upButton(),
+                                  udMonth->downButton(),
+                                  udYear->upButton(),
+                                  udYear->downButton(),
+                                  cmdOK,
+                                  cmdCancel};
+    for (qsizetype t = 1; t < tabs.size(); ++t)
+        QWidget::setTabOrder(tabs[t - 1], tabs[t]);
+    dayGrid->setFocus(Qt::OtherFocusReason);
 }
 
 void frmCalendar::setDayLook(int index, DayLook look)
@@ -156,6 +224,34 @@ void frmCalendar::setDayLook(int index, DayLook look)
     l->setEnabled(look != DayLook::Empty);
     if (look == DayLook::Empty)
         l->clear();
+    if (look == DayLook::Picked)
+        m_picked = index;
+    else if (m_picked == index)
+        m_picked = -1;
+    showGridFocus();
+}
+
+void frmCalendar::showGridFocus()
+{
+    // While the days hold the focus, the picked day is framed.
+    for (int i = 0; i < kDayCount; ++i) {
+        const bool framed = i == m_picked && dayGrid->hasFocus();
+        if (QLabel* l = lblDay.at(std::size_t(i)))
+            l->setFrameShape(framed ? QFrame::Box : QFrame::NoFrame);
+    }
+}
+
+void frmCalendar::moveDays(int days)
+{
+    if (!mParent)
+        return;
+    clsCalendar* cal = mParent;
+    IgnoreErrors([cal, days] { cal->MoveDay(days); });
+}
+
+void frmCalendar::moveMonths(int months)
+{
+    forward(months < 0 ? &clsCalendar::DecrementMonth : &clsCalendar::IncrementMonth);
 }
 
 void frmCalendar::keyPressEvent(QKeyEvent* event)

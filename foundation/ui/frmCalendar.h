@@ -46,6 +46,26 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 };
 
+// The keyboard's way into the day grid: it lies under the day labels and takes the focus.
+// Left/Right move the picked day by one, Up/Down by a week, PageUp/PageDown by a month; other
+// keys (Enter, Escape, Tab) go on to the window.
+class CalendarDayGrid : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit CalendarDayGrid(QWidget* parent = nullptr);
+
+signals:
+    void MoveDays(int days);
+    void MoveMonths(int months);
+    void FocusChanged(bool focused);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+};
+
 class frmCalendar : public QDialog
 {
     Q_OBJECT
@@ -65,6 +85,7 @@ public:
     std::array<CalendarDayLabel*, kDayCount> lblDay{};
     QPushButton* cmdOK;
     QPushButton* cmdCancel;
+    CalendarDayGrid* dayGrid;
 
     // Empty: disabled, no caption, transparent, regular type. Plain: enabled, transparent,
     // regular. Picked: opaque highlight background, bold. The caption of a day is set apart.
@@ -80,4 +101,9 @@ private:
     void udYear_DownClick();
     void udYear_UpClick();
     void onCancel();
+    void moveDays(int days);
+    void moveMonths(int months);
+    void showGridFocus();
+
+    int m_picked = -1;
 };

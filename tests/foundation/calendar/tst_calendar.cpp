@@ -44,6 +44,25 @@ QVariant showAndRun(const QVariant& start, Action action)
     return (run.seen && !run.leftOpen) ? result : QVariant(QStringLiteral("<script failed>"));
 }
 
+// A key pressed by the user: it goes to whatever holds the focus.
+void press(Qt::Key key)
+{
+    QWidget* target = QApplication::focusWidget();
+    QVERIFY2(target, "nothing holds the keyboard focus");
+    QTest::keyClick(target, key);
+}
+
+QString focusName()
+{
+    QWidget* w = QApplication::focusWidget();
+    if (!w)
+        return QString();
+    // The arrows of a spin button pair are named after the pair.
+    if (qobject_cast<CalendarSpinButtons*>(w->parentWidget()))
+        return w->parentWidget()->objectName() + u'.' + w->objectName();
+    return w->objectName();
+}
+
 void click(QWidget* w)
 {
     QTest::mouseClick(w, Qt::LeftButton);
@@ -105,6 +124,9 @@ private slots:
     void placement();
     void setDayOnEmptyCellIsReported();
     void yearBeyondRangeIsRefused();
+    void keyboardFocusAndTabOrder();
+    void keyboardPicking_data();
+    void keyboardPicking();
 
 private:
     std::unique_ptr<TestEnvironment> env;
@@ -423,6 +445,84 @@ void tst_Calendar::yearBeyondRangeIsRefused()
     QCOMPARE(boxes.last().text,
              QStringLiteral("clsCalendar.IncrementYear\r\n5-Invalid procedure call or argument"));
     QCOMPARE(got, QVariant(QDate(9999, 6, 1)));
+}
+
+void tst_Calendar::keyboardFocusAndTabOrder()
+{
+    const QVariant got = showAndRun(QDate(2024, 2, 10), [](frmCalendar& dlg) {
+        QCOMPARE(focusName(), QStringLiteral("dayGrid"));
+        const QStringList cycle = {QStringLiteral("udMonth.up"), QStringLiteral("udMonth.down"),
+                                   QStringLiteral("udYear.up"),  QStringLiteral("udYear.down"),
+                                   QStringLiteral("cmdOK"),      QStringLiteral("cmdCancel"),
+                                   QStringLiteral("dayGrid")};
+        for (const QString& next : cycle) {
+            press(Qt::Key_Tab);
+            QCOMPARE(focusName(), next);
+        }
+        press(Qt::Key_Backtab);
+        QCOMPARE(focusName(), QStringLiteral("cmdCancel"));
+        press(Qt::Key_Tab);
+        // Back on the grid, the arrows move the day again; a click on a day keeps the grid's focus.
+        press(Qt::Key_Right);
+        QCOMPARE(dlg.lblDay[std::size_t(pickedIndex(dlg))]->text(), QStringLiteral("11"));
+        click(dlg.udMonth->upButton());
+        click(dayLabel(dlg, 20));
+        QCOMPARE(focusName(), QStringLiteral("dayGrid"));
+        press(Qt::Key_Left);
+        press(Qt::Key_Return);
+    });
+    QCOMPARE(got, QVariant(QDate(2024, 3, 19)));
+}
+
+void tst_Calendar::keyboardPicking_data()
+{
+    QTest::addColumn<QVariant>("start");
+    QTest::addColumn<QList<int>>("keys");
+    QTest::addColumn<QVariant>("expected");
+    QTest::addColumn<QString>("month");
+    const auto row = [](const char* name, QVariant start, QList<int> keys, QVariant expected,
+                        const char* month) {
+        QTest::newRow(name) << start << keys << expected << QString::fromLatin1(month);
+    };
+    row("Enter at once: start date", QDate(2020, 3, 5), {Qt::Key_Return}, QDate(2020, 3, 5),
+        "March");
+    row("keypad Enter", QStringLiteral("3/5/2020"), {Qt::Key_Right, Qt::Key_Enter},
+        QDate(2020, 3, 6), "March");
+    row("Right past month end", QDate(2024, 1, 31), {Qt::Key_Right, Qt::Key_Return},
+        QDate(2024, 2, 1), "February");
+    row("Left into leap February", QDate(2024, 3, 1), {Qt::Key_Left, Qt::Key_Return},
+        QDate(2024, 2, 29), "February");
+    row("Down across the year", QDate(2024, 12, 28), {Qt::Key_Down, Qt::Key_Return},
+        QDate(2025, 1, 4), "January");
+    row("Up a week", QDate(2024, 3, 3), {Qt::Key_Up, Qt::Key_Return}, QDate(2024, 2, 25),
+        "February");
+    row("PageDown from 31 Jan", QDate(2023, 1, 31), {Qt::Key_PageDown, Qt::Key_Return},
+        QDate(2023, 2, 28), "February");
+    row("PageUp from 31 Mar", QDate(2024, 3, 31), {Qt::Key_PageUp, Qt::Key_Return},
+        QDate(2024, 2, 29), "February");
+    row("Escape after moving", QDate(2020, 3, 5), {Qt::Key_Down, Qt::Key_PageDown, Qt::Key_Escape},
+        QDate(2020, 3, 5), "April");
+    row("Escape without a valid start", QStringLiteral("nonsense"), {Qt::Key_Right, Qt::Key_Escape},
+        QString(), "December");
+}
+
+void tst_Calendar::keyboardPicking()
+{
+    QFETCH(QVariant, start);
+    QFETCH(QList<int>, keys);
+    QFETCH(QVariant, expected);
+    QFETCH(QString, month);
+    const QVariant got = showAndRun(start, [&](frmCalendar& dlg) {
+        for (int k : keys) {
+            // The grid shows where the day is before the window closes.
+            if (k == Qt::Key_Return || k == Qt::Key_Enter || k == Qt::Key_Escape) {
+                QCOMPARE(dlg.lblMonth->text(), month);
+                QVERIFY(pickedIndex(dlg) >= 0);
+            }
+            press(Qt::Key(k));
+        }
+    });
+    QCOMPARE(got, expected);
 }
 
 QTEST_MAIN(tst_Calendar)
