@@ -23,6 +23,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QTabBar>
 #include <QTabWidget>
 
 namespace
@@ -192,8 +193,16 @@ frmNineKi::frmNineKi(const QString& mode, QWidget* parent)
     // ask for: each page takes the header font in force when it is finished.
     connect(&vpReport->vp(), &VSPrinter::BeforeHeader, this, &frmNineKi::setHeaderFont);
 
+    // The keyboard starts in the box of the tab on show, and follows a change of tab unless the
+    // user is walking the tab bar itself.
+    connect(tabMoving, &QTabWidget::currentChanged, this, [this](int index) {
+        if (!tabMoving->tabBar()->hasFocus())
+            (index == 1 ? static_cast<QWidget*>(cboDirection) : txtMoveDate)->setFocus();
+    });
+
     Form_Load();
     applyModeTexts();
+    txtMoveDate->setFocus();
 }
 
 frmNineKi::~frmNineKi() = default;

@@ -21,6 +21,7 @@
 #include <QPdfWriter>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
 #include <functional>
@@ -85,6 +86,8 @@ private slots:
     void saveAsHtmlFailureToldOnce();
     void entryProceduresOpenModally_data();
     void entryProceduresOpenModally();
+    void typingGoesToTheDateBox_data();
+    void typingGoesToTheDateBox();
 
 private:
     std::unique_ptr<TestEnvironment> m_env;
@@ -588,6 +591,69 @@ void TestFrmNineKi::entryProceduresOpenModally()
         QVERIFY(emptyDate);
     }
     QVERIFY(!QApplication::activeModalWidget());
+    QCOMPARE(boxes.count(), 0);
+}
+
+void TestFrmNineKi::typingGoesToTheDateBox_data()
+{
+    entryProceduresOpenModally_data();
+}
+
+// The user types straight away, then (with two tabs) goes to the other tab by Ctrl+Tab and
+// back by a click; each key goes to whatever holds the focus.
+void TestFrmNineKi::typingGoesToTheDateBox()
+{
+    QFETCH(int, entry);
+    ScriptedBoxes boxes;
+    const auto type = [](const QString& text) {
+        QWidget* target = QApplication::focusWidget();
+        QVERIFY2(target, "nothing holds the keyboard focus");
+        QTest::keyClicks(target, text);
+    };
+    const auto ctrlTab = [] {
+        QWidget* target = QApplication::focusWidget();
+        QVERIFY2(target, "nothing holds the keyboard focus");
+        QTest::keyClick(target, Qt::Key_Tab, Qt::ControlModifier);
+    };
+    QString typed;
+    QString focusOnSecondTab;
+    QString typedAfterwards;
+    QVERIFY(withModal(
+        [&] {
+            if (entry == 0)
+                frmNineKi::AdviseMove();
+            else if (entry == 1)
+                frmNineKi::AdviseRenovation();
+            else
+                frmNineKi::AdviseYearlyChart();
+        },
+        [&](QWidget* m) {
+            auto* w = qobject_cast<frmNineKi*>(m);
+            QVERIFY(w);
+            QVERIFY(QTest::qWaitForWindowActive(w));
+            type(QStringLiteral("6/15/2026"));
+            typed = w->txtMoveDate->text();
+            if (w->tabMoving->count() > 1) {
+                ctrlTab();
+                QCOMPARE(w->tabMoving->currentIndex(), 1);
+                focusOnSecondTab = QApplication::focusWidget()
+                                       ? QApplication::focusWidget()->objectName()
+                                       : QString();
+                // Back by a click on the first tab (the combo box takes Ctrl+Tab as typing).
+                QTabBar* bar = w->tabMoving->tabBar();
+                QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(0).center());
+                QCOMPARE(w->tabMoving->currentIndex(), 0);
+                w->txtMoveDate->clear();
+                type(QStringLiteral("1/2/2027"));
+                typedAfterwards = w->txtMoveDate->text();
+            }
+            w->mnuFileClose->trigger();
+        }));
+    QCOMPARE(typed, QStringLiteral("6/15/2026"));
+    if (entry != 2) {
+        QCOMPARE(focusOnSecondTab, QStringLiteral("cboDirection"));
+        QCOMPARE(typedAfterwards, QStringLiteral("1/2/2027"));
+    }
     QCOMPARE(boxes.count(), 0);
 }
 
