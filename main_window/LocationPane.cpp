@@ -324,7 +324,8 @@ void LocationPane::setNewHomeMode()
 
 // The entries of the mode table, narrowed to what the pane can act on: every entry that works on
 // a home waits for a stored home on show (so no floor or room is written under a home id that is
-// not stored), and the entries that work on a room wait for a room on the floor.
+// not stored), and the entries and the button that work on a room wait for a room on
+// the floor.
 void LocationPane::refreshCommands()
 {
     const bool homeShown = m_selectMode && m_homeOnShow && CurrentLocation;
@@ -340,7 +341,7 @@ void LocationPane::refreshCommands()
     for (QAction* a : {mnuLocationsDirections, mnuLocationsOpenRoom, mnuLocationsDeleteRoom})
         a->setEnabled(rooms);
     cmdRoom->setEnabled(homeShown);
-    cmdDelRoom->setEnabled(homeShown);
+    cmdDelRoom->setEnabled(rooms);
     cmdMinus->setEnabled(homeShown);
     // A step in that would leave the plan no size is refused; the button says so beforehand.
     qint32 length = homeShown ? FloorPlanModel::DrawnPlanSize(CurrentLocation->PLANLENGTH) : 0;

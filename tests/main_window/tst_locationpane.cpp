@@ -251,6 +251,7 @@ private slots:
     void cancelOnEmptyListDisablesHomeActions();
     void floorsAddedRenamedDeleted();
     void lastFloorDeletedClearsThePlan();
+    void removeRoomWaitsForARoom();
     void unreadableRowsOfTheFiles();
     void roomsAddedAndRemoved();
     void roomEditorThroughThePane();
@@ -528,6 +529,38 @@ void TestLocationPane::lastFloorDeletedClearsThePlan()
     f.click(QStringLiteral("cmdDelRoom"));
     QCOMPARE(f.boxes().count(), 2);
     QCOMPARE(rows(f, "Rooms.xml", {"DESCRIPTION"}), QStringList{u"Cabin Room"_s});
+}
+
+// The Remove Room button is enabled as the Delete Room menu entry is: the Tab key reaches it
+// while the floor has rooms and passes it by once none is left.
+void TestLocationPane::removeRoomWaitsForARoom()
+{
+    MainWindowFixture f;
+    frmView* v = startOnMaple(f);
+    v->show();
+    QVERIFY(QTest::qWaitForWindowActive(v));
+    const auto tabStops = [&] {
+        QStringList seen;
+        f.find<QWidget>(QStringLiteral("cmdRoom"))->setFocus(Qt::TabFocusReason);
+        for (int i = 0; i < 60; ++i) {
+            QWidget* w = QApplication::focusWidget();
+            if (!w)
+                break;
+            seen << w->objectName();
+            QTest::keyClick(w, Qt::Key_Tab);
+        }
+        return seen;
+    };
+    QVERIFY(f.enabled(QStringLiteral("mnuLocationsDeleteRoom")));
+    QVERIFY(tabStops().contains(QStringLiteral("cmdDelRoom")));
+    for (int i = 0; i < 2; ++i) {
+        f.boxes().answer(vbYes);
+        f.trigger(QStringLiteral("mnuLocationsDeleteFloor"));
+    }
+    QVERIFY(roomEntries(f).isEmpty());
+    QVERIFY(!f.enabled(QStringLiteral("mnuLocationsDeleteRoom")));
+    QVERIFY(!f.enabled(QStringLiteral("cmdDelRoom")));
+    QVERIFY(!tabStops().contains(QStringLiteral("cmdDelRoom")));
 }
 
 void TestLocationPane::roomsAddedAndRemoved()
