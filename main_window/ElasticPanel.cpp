@@ -1,5 +1,7 @@
 #include "ElasticPanel.h"
 
+#include "WrappedLabel.h"
+
 #include <QHBoxLayout>
 #include <QLabel>
 
@@ -28,7 +30,7 @@ QString CaptionDisplayText(const QString& caption)
 ElasticPanel::ElasticPanel(Kind kind, QWidget* parent) : QFrame(parent)
 {
     auto* layout = new QHBoxLayout(this);
-    m_text = new QLabel(this);
+    m_text = new WrappedLabel(this);
     m_text->setTextFormat(Qt::PlainText);
     m_text->setWordWrap(true);
     if (kind == Kind::Title) {
