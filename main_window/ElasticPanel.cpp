@@ -1,6 +1,7 @@
 #include "ElasticPanel.h"
 
 #include "WrappedLabel.h"
+#include "foundation/ui/ElidedLabel.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -30,9 +31,12 @@ QString CaptionDisplayText(const QString& caption)
 ElasticPanel::ElasticPanel(Kind kind, QWidget* parent) : QFrame(parent)
 {
     auto* layout = new QHBoxLayout(this);
-    m_text = new WrappedLabel(this);
+    // A title stays on one line, shortened when it is longer than the pane is wide (a name
+    // without blanks cannot wrap, and would widen the window past the screen).
+    m_text =
+        kind == Kind::Title ? static_cast<QLabel*>(new ElidedLabel(this)) : new WrappedLabel(this);
     m_text->setTextFormat(Qt::PlainText);
-    m_text->setWordWrap(true);
+    m_text->setWordWrap(kind != Kind::Title);
     if (kind == Kind::Title) {
         layout->setContentsMargins(8, 6, 8, 6);
         setFrameShape(QFrame::StyledPanel);

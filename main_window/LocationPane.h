@@ -19,6 +19,8 @@
 // Errors: each procedure and handler reports under its label ("frmView.Save Location"), the
 // labels the main window has always used.
 
+#include "FormState.h"
+
 #include <QString>
 #include <QWidget>
 #include <functional>
@@ -26,7 +28,6 @@
 
 class ElasticPanel;
 class FloorPlanView;
-struct FormState;
 class QAction;
 class QLabel;
 class QLineEdit;
@@ -80,8 +81,8 @@ public:
     // record object was missing.
     void OpenCurrentLocation(qint32 openAbove, bool refill, bool blankPanel);
 
-    // "INSERT" while a new home is entered, else "UPDATE".
-    const QString& LocationEditMode() const { return m_editMode; }
+    // Insert while a new home is entered, else Update.
+    FormState::EditModes LocationEditMode() const { return m_editMode; }
     platform::EditableItemDataComboBox* locationPicker() const { return cboLocation; }
     FloorPlanView* floorPlan() const { return picFloorPlan; }
 
@@ -100,7 +101,7 @@ private:
     void connectMenu();
     QAction* menuEntry(const char* name) const;
 
-    void setEditMode(const QString& mode);
+    void setEditMode(FormState::EditModes mode);
     void setSelectMode();
     void setNewHomeMode();
     void setSaveEnabled(bool enabled);
@@ -142,7 +143,7 @@ private:
 
     FormState& m_state;
     Commands m_commands;
-    QString m_editMode;
+    FormState::EditModes m_editMode;
     bool m_selectMode = true;
     bool m_homeOnShow = false;   // a stored home is shown in select mode
     bool m_roomsWaiting = false; // FillRooms ran while the pane was hidden

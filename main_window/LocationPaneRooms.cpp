@@ -79,8 +79,13 @@ void LocationPane::FillRooms()
         const int floor = cboFloors->currentIndex();
         if (floor >= 0 && CurrentLocation && CurrentLocation->oXMLRooms) {
             model.Fill(*CurrentLocation->oXMLRooms, cboFloors->itemDataAt(floor));
-            for (int i = 0; i < model.count(); ++i)
-                lstRooms->addItemWithData(model.room(i).DESCRIPTION, model.room(i).RoomID);
+            QStringList names;
+            QList<qint32> ids;
+            for (int i = 0; i < model.count(); ++i) {
+                names << model.room(i).DESCRIPTION;
+                ids << model.room(i).RoomID;
+            }
+            lstRooms->addItemsWithData(names, ids);
             picFloorPlan->showRooms();
             if (model.count() > 0)
                 DrawRooms();
@@ -218,8 +223,10 @@ void LocationPane::mnuLocationsDeleteRoom_Click()
             throw platform::VbError(platform::ErrObjectNotSet);
         if (!rooms->Find(QStringLiteral("ROOMID"), lstRooms->itemDataAt(index)))
             return;
-        rooms->Delete();
-        rooms->SaveDocument();
+        // A delete that was not saved (its box has told why) is dropped: the room stays listed,
+        // as it stays in the file.
+        if (!rooms->Delete() || !rooms->SaveDocument())
+            h.LoadRooms();
         FillRooms();
     });
 }

@@ -111,6 +111,14 @@ void ItemDataListBox::addItemWithData(const QString& text, qint32 id)
     item->setData(Qt::UserRole, id);
 }
 
+void ItemDataListBox::addItemsWithData(const QStringList& texts, const QList<qint32>& ids)
+{
+    const int first = count();
+    addItems(texts);
+    for (qsizetype i = 0; i < texts.size() && i < ids.size(); ++i)
+        item(first + int(i))->setData(Qt::UserRole, ids.at(i));
+}
+
 qint32 ItemDataListBox::itemDataAt(int index) const
 {
     const QListWidgetItem* it = item(index);

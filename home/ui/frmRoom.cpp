@@ -2,6 +2,7 @@
 
 #include "foundation/Global.h"
 #include "foundation/ModuleState.h"
+#include "foundation/NameLength.h"
 #include "foundation/modRooms.h"
 #include "foundation/ui/BusyPointer.h"
 #include "foundation/ui/CaptionBand.h"
@@ -168,6 +169,7 @@ void frmRoom::buildWindow()
     txtDescription =
         textBox("txtDescription", QStringLiteral("Enter a short name for this Room"), fields);
     grid->addWidget(lblDescription, row, 0);
+    txtDescription->setMaxLength(NameMaxLength);
     grid->addWidget(txtDescription, row++, 1, 1, 4);
 
     const auto addList = [&](QLabel*& lbl, platform::ItemDataComboBox*& cbo, const char* lblName,
@@ -323,6 +325,34 @@ bool frmRoom::NewRoom(const qint32& lLocationID, const qint32& lFloorID,
     return frm->m_isSaved;
 }
 
+namespace
+{
+
+// Empties the fields whose stored values could not be read (attribute names of
+// StoredRoom::unreadable), which the form would otherwise show as 0.
+void blankUnreadable(frmRoom& frm, const QList<QString>& unreadable)
+{
+    for (const QString& name : unreadable) {
+        if (name == QLatin1String("LENGTH")) {
+            frm.txtLengthFt->clear();
+            frm.txtLengthIn->clear();
+        } else if (name == QLatin1String("WIDTH")) {
+            frm.txtWidthFt->clear();
+            frm.txtWidthIn->clear();
+        } else if (name == QLatin1String("ROOMTYPEID")) {
+            frm.cboRoomType->setCurrentIndex(-1);
+        } else if (name == QLatin1String("FLOORID")) {
+            frm.cboFloors->setCurrentIndex(-1);
+        } else if (name == QLatin1String("FLOORTYPEID")) {
+            frm.cboFlooring->setCurrentIndex(-1);
+        } else if (name == QLatin1String("RELATIVEDIRECTION")) {
+            frm.cboLocation->setCurrentIndex(-1);
+        }
+    }
+}
+
+} // namespace
+
 bool frmRoom::OpenRoom(const qint32& lRoomID, const RoomEditorDialogs& dialogs)
 {
     std::unique_ptr<frmRoom> frm;
@@ -343,9 +373,15 @@ bool frmRoom::OpenRoom(const qint32& lRoomID, const RoomEditorDialogs& dialogs)
         Filling filling(frm->m_filling);
         cRoom& room = *frm->oRoom;
         room.LoadRooms();
-        if (!room.GetRoom(lRoomID)) {
-            // A blank form here would save nothing, silently. An unreadable row has had its
-            // error box from GetRoom; a room that is not there is told here.
+        const bool whole = room.GetRoom(lRoomID);
+        // A row with values that cannot be read (an edited file) has had its one error box from
+        // GetRoom; the editor opens on what could be read, the rest left empty, so that the user
+        // can repair the room. Its analysis would only repeat the box.
+        const QList<QString> unreadable =
+            whole ? QList<QString>() : room.TakeReadableFields(lRoomID);
+        if (!whole && unreadable.isEmpty()) {
+            // A blank form here would save nothing, silently. A room that is not there is told
+            // here.
             cXMLHandler* rooms = room.oXMLRooms.get();
             const bool loaded = rooms && rooms->Dom && rooms->DataNode;
             if (loaded && !rooms->Find(QStringLiteral("ROOMID"), lRoomID)) {
@@ -357,7 +393,9 @@ bool frmRoom::OpenRoom(const qint32& lRoomID, const RoomEditorDialogs& dialogs)
             return false;
         }
         frm->LoadScreenfromRoom();
-        frm->analyze();
+        blankUnreadable(*frm, unreadable);
+        if (whole)
+            frm->analyze();
         frm->m_isSaved = false;
         frm->m_isChanged = false;
         frm->m_roomEditMode = kUpdate;
@@ -732,7 +770,8 @@ void frmRoom::mnuFileSaveAs_Click()
 {
     const QString label = QStringLiteral("frmRoom.mnuFileSaveAs_Click");
     // The room as last loaded or saved is written, not the edits on screen.
-    GuardedVoid(label, [&] { SaveReportAsHtml(vpPrint->vp(), label, [&] { analyze(); }); });
+    GuardedVoid(label,
+                [&] { SaveReportAsHtml(vpPrint->vp(), label, vsTop->text(), [&] { analyze(); }); });
 }
 
 void frmRoom::cmdCompass_Click()

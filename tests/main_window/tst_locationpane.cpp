@@ -296,7 +296,7 @@ void TestLocationPane::firstHomeWithFloors()
     MainWindowFixture f;
     frmView* v = f.start();
     f.trigger(QStringLiteral("tlbNavigation_LOCATION"));
-    QCOMPARE(v->EditMode, QStringLiteral("INSERT"));
+    QCOMPARE(v->EditMode, FormState::EditModes::Insert);
     QCOMPARE(f.text(QStringLiteral("lblLocation")),
              QStringLiteral("Enter the name for the new location and click Save:"));
     QCOMPARE(f.text(QStringLiteral("lblFloors")), QStringLiteral("Number of floors:"));
@@ -322,7 +322,7 @@ void TestLocationPane::firstHomeWithFloors()
     QCOMPARE(f.text(QStringLiteral("vsTopLocation")), QStringLiteral("Oak && Ivy"));
     QCOMPARE(f.setting(QStringLiteral("LastLocation")), QStringLiteral("1"));
     QCOMPARE(f.status(QStringLiteral("Location")), QStringLiteral("Oak & Ivy"));
-    QCOMPARE(v->EditMode, QStringLiteral("UPDATE"));
+    QCOMPARE(v->EditMode, FormState::EditModes::Update);
     QCOMPARE(f.text(QStringLiteral("cmdNewLocation")), QStringLiteral("New"));
     QCOMPARE(f.text(QStringLiteral("lblLocation")),
              QStringLiteral("Select a Location to analyze:"));
@@ -427,11 +427,11 @@ void TestLocationPane::cancelReturnsToTheHomeBefore()
     frmView* v = startOnMaple(f);
     picker(f)->setListIndex(1);
     f.click(QStringLiteral("cmdNewLocation"));
-    QCOMPARE(v->EditMode, QStringLiteral("INSERT"));
+    QCOMPARE(v->EditMode, FormState::EditModes::Insert);
     QCOMPARE(f.text(QStringLiteral("cmdNewLocation")), QStringLiteral("Cancel"));
     QVERIFY(roomEntries(f).isEmpty());
     f.click(QStringLiteral("cmdNewLocation"));
-    QCOMPARE(v->EditMode, QStringLiteral("UPDATE"));
+    QCOMPARE(v->EditMode, FormState::EditModes::Update);
     QCOMPARE(f.text(QStringLiteral("cboLocation")), QStringLiteral("Cabin"));
     QVERIFY(f.shown(QStringLiteral("cboLocation")));
     QVERIFY(!f.enabled(QStringLiteral("cmdSaveLocation")));
@@ -683,7 +683,7 @@ void TestLocationPane::deleteHomes()
     QCOMPARE(f.setting(QStringLiteral("LastLocation")), QString(u""_s));
     QVERIFY(f.hasSetting(QStringLiteral("LastLocation")));
     QCOMPARE(f.status(QStringLiteral("Location")), QString());
-    QCOMPARE(v->EditMode, QStringLiteral("INSERT"));
+    QCOMPARE(v->EditMode, FormState::EditModes::Insert);
     QCOMPARE(f.text(QStringLiteral("cmdNewLocation")), QStringLiteral("Cancel"));
     for (const QString& n : homeActions())
         QVERIFY2(!f.enabled(n), qPrintable(n));

@@ -1,6 +1,7 @@
 // The room editor driven through NewRoom and OpenRoom: controls, lists, sizes in feet and
 // inches, the modes and the save question, each refusal, printing and saving as HTML.
 
+#include "OffscreenScreen.h"
 #include "RoomWindowSupport.h"
 #include "foundation/Global.h"
 #include "foundation/ModuleState.h"
@@ -672,6 +673,7 @@ void TestRoomEditor::saveAsHtml()
     QCOMPARE(input.defaultText, home.env.folder() + QStringLiteral("/Temp.html"));
     const QString html = QString::fromUtf8(home.env.read(QStringLiteral("kitchen.html")));
     QVERIFY(html.contains(QStringLiteral("Kitchen")));
+    QVERIFY(html.contains(QStringLiteral("<title>Kitchen</title>")));
     QVERIFY(!html.contains(QStringLiteral("Not yet saved")));
 }
 
@@ -913,5 +915,6 @@ void TestRoomEditor::compassShowsTheStoredRoom()
     QVERIFY(without.ran());
 }
 
-QTEST_MAIN(TestRoomEditor)
+// The stored placements these tests keep need a screen that holds them.
+FS_TEST_MAIN_ON_SCREEN(TestRoomEditor, 1280, 1024)
 #include "tst_roomeditor.moc"

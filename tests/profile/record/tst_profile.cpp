@@ -6,6 +6,7 @@
 #include "TestEnvironment.h"
 #include "foundation/RegistryKeys.h"
 #include "foundation/clsRegistry.h"
+#include "platform/Dates.h"
 #include "profile/ProfileHooks.h"
 #include "profile/cProfile.h"
 
@@ -182,6 +183,92 @@ private slots:
         QCOMPARE(p.oAnimal->AnimalID, animal);
         QCOMPARE(detailsFilled(p), 8);
         QCOMPARE(p.PROFILEID, 0);
+        QCOMPARE(boxes.count(), 0);
+    }
+
+    void calculateKuaOfDate_data()
+    {
+        QTest::addColumn<QDate>("birth");
+        QTest::addColumn<QString>("gender");
+        QTest::addColumn<bool>("found");
+        QTest::addColumn<qint32>("year");
+        QTest::addColumn<qint32>("kua");
+        QTest::newRow("the day before Li Chun") << QDate(1980, 2, 4) << s("M") << true << 1979 << 3;
+        QTest::newRow("Li Chun itself, man") << QDate(1980, 2, 5) << s("M") << true << 1980 << 2;
+        QTest::newRow("Li Chun itself, woman") << QDate(1980, 2, 5) << s("F") << true << 1980 << 4;
+        QTest::newRow("New Year's Day") << QDate(2009, 1, 1) << s("F") << true << 2008 << 5;
+        QTest::newRow("the last day of the year")
+            << QDate(2009, 12, 31) << s("m") << true << 2009 << 9;
+        QTest::newRow("another gender text") << QDate(2013, 6, 1) << s("X") << true << 2013 << 1;
+        // A year without a row starts on 4 February and has no KUA numbers.
+        QTest::newRow("after the table") << QDate(2150, 6, 1) << s("F") << false << 2150 << 0;
+        QTest::newRow("before the table, January")
+            << QDate(1899, 1, 15) << s("M") << false << 1898 << 0;
+    }
+
+    void calculateKuaOfDate()
+    {
+        QFETCH(QDate, birth);
+        QFETCH(QString, gender);
+        QFETCH(bool, found);
+        QFETCH(qint32, year);
+        QFETCH(qint32, kua);
+        TestEnvironment env;
+        ScriptedBoxes boxes;
+        cProfile p;
+        QString error = s("untouched");
+        QCOMPARE(p.CalculateKUA(error, birth, gender), found);
+        QCOMPARE(error, found ? s("untouched") : s("Invalid Birthdate"));
+        // The birth date, gender and solar year are set before the table is asked.
+        QCOMPARE(p.BIRTHDATE, platform::shortDate(birth));
+        QCOMPARE(p.BirthDate(), std::optional<QDate>(birth));
+        QCOMPARE(p.GENDER, gender);
+        QCOMPARE(p.ADJBIRTHYEAR, year);
+        QCOMPARE(p.KUANUMBER, kua);
+        QCOMPARE(p.IsDirty, found);
+        if (found) {
+            QCOMPARE(p.oKUAYear->YearID, year);
+            QCOMPARE(p.oDirection->KUA, kua);
+        }
+        QCOMPARE(boxes.count(), 0);
+    }
+
+    void invalidDateOfDate()
+    {
+        TestEnvironment env;
+        ScriptedBoxes boxes;
+        cProfile p;
+        QString error;
+        QVERIFY(!p.CalculateKUA(error, QDate(), s("M")));
+        QCOMPARE(error, s("Invalid Birthdate"));
+        QCOMPARE(p.BIRTHDATE, QString());
+        QCOMPARE(p.ADJBIRTHYEAR, 0);
+        QCOMPARE(boxes.count(), 0);
+    }
+
+    void birthDateReadOnce()
+    {
+        // A date is read from text once, where it enters: the typed calculation reads only the
+        // start of its KUA year row, a text birth date once more, and a save and reload read
+        // the stored text once.
+        TestEnvironment env;
+        ScriptedBoxes boxes;
+        cProfile p;
+        QString error;
+        quint64 before = platform::parseCountForTesting();
+        QVERIFY(p.CalculateKUA(error, QDate(1980, 6, 1), s("M")));
+        QCOMPARE(platform::parseCountForTesting() - before, quint64(1)); // the row's start
+        before = platform::parseCountForTesting();
+        QVERIFY(p.CalculateKUA(error, s("6/1/1980"), s("M")));
+        QCOMPARE(platform::parseCountForTesting() - before, quint64(2));
+        p.PROFILENAME = s("Pat");
+        before = platform::parseCountForTesting();
+        QVERIFY(p.InsertProfile());
+        // The reload: the stored birth date, and the start of the KUA year row.
+        QCOMPARE(platform::parseCountForTesting() - before, quint64(2));
+        QCOMPARE(p.BIRTHDATE, s("6/1/1980"));
+        QCOMPARE(p.BirthDate(), std::optional<QDate>(QDate(1980, 6, 1)));
+        QVERIFY(env.read(s("Profiles.xml")).contains("BIRTHDATE=\"1980-06-01T00:00:00\""));
         QCOMPARE(boxes.count(), 0);
     }
 
@@ -675,9 +762,12 @@ private slots:
         QVERIFY(QFile::remove(env.file(s("Profiles.xml"))));
         QVERIFY(QDir(env.folder()).mkdir(s("Profiles.xml")));
         boxes.answer(platform::vbOK);
+        boxes.answer(platform::vbOK);
         QVERIFY(!operation(p));
-        QCOMPARE(boxes.count(), 1);
-        QCOMPARE(boxes.last().title, s("cXMLHandler.Save Document"));
+        // The save's box, then the file read again, which a folder cannot be.
+        QCOMPARE(boxes.count(), 2);
+        QCOMPARE(boxes.shown().first().title, s("cXMLHandler.Save Document"));
+        QCOMPARE(boxes.last().title, s("cXMLHandler.Load Document"));
         QCOMPARE(p.PROFILEID, 5);
         QVERIFY(p.IsDirty);
     }
@@ -691,16 +781,16 @@ private slots:
         QTest::addColumn<QStringList>("boxes");
         QTest::addColumn<bool>("result");
         QTest::addColumn<int>("filled");
-        const QString find = s("cXMLHandler.Find");
+        // One box names the file; the look-ups that then fail on it add none.
+        const QString find = s("cXMLHandler.Load Document");
         QTest::newRow("no KUA years")
-            << s("KUAYears.xml") << false << QStringList{find, find} << false << 0;
+            << s("KUAYears.xml") << false << QStringList{find} << false << 0;
         QTest::newRow("broken KUA years")
-            << s("KUAYears.xml") << true << QStringList{find, find} << false << 0;
+            << s("KUAYears.xml") << true << QStringList{find} << false << 0;
         QTest::newRow("no directions")
             << s("Directions.xml") << false << QStringList{find} << true << 0;
         QTest::newRow("broken personal directions")
-            << s("PersonalDirections.xml") << true << QStringList{s("cXMLHandler.AdvFind")} << true
-            << 1;
+            << s("PersonalDirections.xml") << true << QStringList{find} << true << 1;
         QTest::newRow("no elements")
             << s("Elements.xml") << false << QStringList{find} << true << 2;
         QTest::newRow("no colours") << s("Colors.xml") << false << QStringList{find} << true << 3;
@@ -725,10 +815,9 @@ private slots:
             QVERIFY(QFile::remove(env.file(file)));
         const auto files = snapshot(env);
         ScriptedBoxes shown;
-        cProfile p;
-        QCOMPARE(shown.count(), 0);
         for (int i = 0; i < boxes.size(); ++i)
             shown.answer(platform::vbOK);
+        cProfile p;
         QString error;
         QCOMPARE(p.CalculateKUA(error, s("6/1/1980"), s("M")), result);
         QStringList titles;
@@ -743,28 +832,29 @@ private slots:
         QCOMPARE(snapshot(env), files);
     }
 
+    // A missing Profiles.xml is said once and starts empty; the first save makes it again.
     void missingProfilesFile()
     {
         TestEnvironment env;
         QVERIFY(QFile::remove(env.file(s("Profiles.xml"))));
-        const auto files = snapshot(env);
         ScriptedBoxes boxes;
-        cProfile p;
-        QCOMPARE(boxes.count(), 0);
-        QVERIFY(p.LoadProfiles());
-        QCOMPARE(boxes.count(), 0);
         boxes.answer(platform::vbOK);
+        cProfile p;
+        QVERIFY(p.LoadProfiles());
+        QCOMPARE(boxes.count(), 1);
+        QCOMPARE(boxes.last().style, platform::vbInformation + platform::vbOKOnly);
+        QVERIFY(boxes.last().text.contains(s("Profiles.xml")));
         QVERIFY(!p.GetProfile(s("1")));
-        QCOMPARE(boxes.last().title, s("cXMLHandler.Find"));
         QString error;
         QVERIFY(p.CalculateKUA(error, s("6/1/1980"), s("M")));
-        boxes.answer(platform::vbOK);
-        QVERIFY(!p.InsertProfile());
-        QCOMPARE(boxes.last().title, s("cXMLHandler.Get Max"));
-        QCOMPARE(boxes.count(), 2);
-        QCOMPARE(p.PROFILEID, 0);
-        QCOMPARE(snapshot(env), files);
-        QVERIFY(!QFile::exists(env.file(s("Profiles.xml"))));
+        p.PROFILENAME = s("Ann");
+        QVERIFY(p.InsertProfile());
+        QCOMPARE(boxes.count(), 1);
+        QCOMPARE(p.PROFILEID, 1);
+        QVERIFY(QFile::exists(env.file(s("Profiles.xml"))));
+        cProfile again;
+        QVERIFY(again.GetProfile(s("1")));
+        QCOMPARE(again.PROFILENAME, s("Ann"));
     }
 };
 
