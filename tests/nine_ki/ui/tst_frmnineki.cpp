@@ -29,6 +29,17 @@
 namespace
 {
 
+// Runs the entry procedure of a row of entryProceduresOpenModally_data.
+void openByEntry(int entry)
+{
+    if (entry == 0)
+        frmNineKi::AdviseMove();
+    else if (entry == 1)
+        frmNineKi::AdviseRenovation();
+    else
+        frmNineKi::AdviseYearlyChart();
+}
+
 bool isEmptyPage(const VSPrinter& vp)
 {
     return vp.PageCount() == 1 && vp.document().pages.first().items.isEmpty();
@@ -569,14 +580,7 @@ void TestFrmNineKi::entryProceduresOpenModally()
     ScriptedBoxes boxes;
     QString shown;
     bool emptyDate = false;
-    auto open = [&] {
-        if (entry == 0)
-            frmNineKi::AdviseMove();
-        else if (entry == 1)
-            frmNineKi::AdviseRenovation();
-        else
-            frmNineKi::AdviseYearlyChart();
-    };
+    auto open = [entry] { openByEntry(entry); };
     // Each opening starts afresh.
     for (int round = 0; round < 2; ++round) {
         QVERIFY(withModal(open, [&](QWidget* m) {
@@ -618,37 +622,30 @@ void TestFrmNineKi::typingGoesToTheDateBox()
     QString typed;
     QString focusOnSecondTab;
     QString typedAfterwards;
-    QVERIFY(withModal(
-        [&] {
-            if (entry == 0)
-                frmNineKi::AdviseMove();
-            else if (entry == 1)
-                frmNineKi::AdviseRenovation();
-            else
-                frmNineKi::AdviseYearlyChart();
-        },
-        [&](QWidget* m) {
-            auto* w = qobject_cast<frmNineKi*>(m);
-            QVERIFY(w);
-            QVERIFY(QTest::qWaitForWindowActive(w));
-            type(QStringLiteral("6/15/2026"));
-            typed = w->txtMoveDate->text();
-            if (w->tabMoving->count() > 1) {
-                ctrlTab();
-                QCOMPARE(w->tabMoving->currentIndex(), 1);
-                focusOnSecondTab = QApplication::focusWidget()
-                                       ? QApplication::focusWidget()->objectName()
-                                       : QString();
-                // Back by a click on the first tab (the combo box takes Ctrl+Tab as typing).
-                QTabBar* bar = w->tabMoving->tabBar();
-                QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(0).center());
-                QCOMPARE(w->tabMoving->currentIndex(), 0);
-                w->txtMoveDate->clear();
-                type(QStringLiteral("1/2/2027"));
-                typedAfterwards = w->txtMoveDate->text();
-            }
-            w->mnuFileClose->trigger();
-        }));
+    QVERIFY(withModal([entry] { openByEntry(entry); },
+                      [&](QWidget* m) {
+                          auto* w = qobject_cast<frmNineKi*>(m);
+                          QVERIFY(w);
+                          QVERIFY(QTest::qWaitForWindowActive(w));
+                          type(QStringLiteral("6/15/2026"));
+                          typed = w->txtMoveDate->text();
+                          if (w->tabMoving->count() > 1) {
+                              ctrlTab();
+                              QCOMPARE(w->tabMoving->currentIndex(), 1);
+                              focusOnSecondTab = QApplication::focusWidget()
+                                                     ? QApplication::focusWidget()->objectName()
+                                                     : QString();
+                              // Back by a click on the first tab (the combo box takes Ctrl+Tab as
+                              // typing).
+                              QTabBar* bar = w->tabMoving->tabBar();
+                              QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(0).center());
+                              QCOMPARE(w->tabMoving->currentIndex(), 0);
+                              w->txtMoveDate->clear();
+                              type(QStringLiteral("1/2/2027"));
+                              typedAfterwards = w->txtMoveDate->text();
+                          }
+                          w->mnuFileClose->trigger();
+                      }));
     QCOMPARE(typed, QStringLiteral("6/15/2026"));
     if (entry != 2) {
         QCOMPARE(focusOnSecondTab, QStringLiteral("cboDirection"));
