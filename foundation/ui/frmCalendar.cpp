@@ -213,6 +213,10 @@ void frmCalendar::setDayLook(int index, DayLook look)
     QFont f = font();
     f.setBold(look == DayLook::Picked);
     if (look == DayLook::Picked) {
+        // The focus frame (a shaded box) is drawn in the window's text colour.
+        const QColor ink = pal.color(QPalette::WindowText);
+        pal.setColor(QPalette::Light, ink);
+        pal.setColor(QPalette::Dark, ink);
         pal.setColor(QPalette::Window, pal.color(QPalette::Highlight));
         pal.setColor(QPalette::WindowText, pal.color(QPalette::HighlightedText));
     } else {
@@ -237,7 +241,7 @@ void frmCalendar::showGridFocus()
     for (int i = 0; i < kDayCount; ++i) {
         const bool framed = i == m_picked && dayGrid->hasFocus();
         if (QLabel* l = lblDay.at(std::size_t(i)))
-            l->setFrameShape(framed ? QFrame::Box : QFrame::NoFrame);
+            l->setFrameStyle(framed ? (QFrame::Box | QFrame::Sunken) : QFrame::NoFrame);
     }
 }
 

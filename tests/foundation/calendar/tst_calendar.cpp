@@ -450,7 +450,13 @@ void tst_Calendar::yearBeyondRangeIsRefused()
 void tst_Calendar::keyboardFocusAndTabOrder()
 {
     const QVariant got = showAndRun(QDate(2024, 2, 10), [](frmCalendar& dlg) {
+        QVERIFY(QTest::qWaitForWindowActive(&dlg));
         QCOMPARE(focusName(), QStringLiteral("dayGrid"));
+        // The picked day is framed while the days hold the focus.
+        const auto framed = [&dlg] {
+            return dlg.lblDay[std::size_t(pickedIndex(dlg))]->frameShape() != QFrame::NoFrame;
+        };
+        QVERIFY(framed());
         const QStringList cycle = {QStringLiteral("udMonth.up"), QStringLiteral("udMonth.down"),
                                    QStringLiteral("udYear.up"),  QStringLiteral("udYear.down"),
                                    QStringLiteral("cmdOK"),      QStringLiteral("cmdCancel"),
@@ -461,6 +467,7 @@ void tst_Calendar::keyboardFocusAndTabOrder()
         }
         press(Qt::Key_Backtab);
         QCOMPARE(focusName(), QStringLiteral("cmdCancel"));
+        QVERIFY(!framed());
         press(Qt::Key_Tab);
         // Back on the grid, the arrows move the day again; a click on a day keeps the grid's focus.
         press(Qt::Key_Right);
@@ -513,6 +520,7 @@ void tst_Calendar::keyboardPicking()
     QFETCH(QVariant, expected);
     QFETCH(QString, month);
     const QVariant got = showAndRun(start, [&](frmCalendar& dlg) {
+        QVERIFY(QTest::qWaitForWindowActive(&dlg));
         for (int k : keys) {
             // The grid shows where the day is before the window closes.
             if (k == Qt::Key_Return || k == Qt::Key_Enter || k == Qt::Key_Escape) {
