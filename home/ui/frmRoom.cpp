@@ -592,7 +592,7 @@ bool frmRoom::LoadRoomFromScreen()
             return refuse(QStringLiteral("Before you can save your Room, you must select the "
                                          "floor it is on."),
                           cboFloors);
-        const qint32 direction = selectedOr(*cboLocation, 5);
+        const qint32 direction = selectedOrKept(*cboLocation, room.RelativeDirection, 5);
         const qint32 flooring = selectedOrKept(*cboFlooring, room.FLOORTYPEID, 1);
         const std::optional<float> length =
             readSize(txtLengthFt, txtLengthIn, room.Length, QStringLiteral("Length"), kept);

@@ -552,13 +552,16 @@ void TestRoomEditor::unreadableTypeListKeepsTheStoredIds_data()
     QTest::newRow("room types malformed")
         << QStringLiteral("RoomTypes.xml") << QByteArray("garbage<<\n");
     QTest::newRow("floor types empty") << QStringLiteral("FloorTypes.xml") << QByteArray();
+    QTest::newRow("directions cut short")
+        << QStringLiteral("Directions.xml") << QByteArray("<xml><rs:data><z:row DIRECTIONID=");
 }
 
 void TestRoomEditor::unreadableTypeListKeepsTheStoredIds()
 {
     QFETCH(QString, file);
     QFETCH(QByteArray, content);
-    CurrentHome home(roomsWith(roomRow(1, "Dining Room", R"(ROOMTYPEID="5" FLOORTYPEID="2")")));
+    CurrentHome home(roomsWith(
+        roomRow(1, "Dining Room", R"(ROOMTYPEID="5" FLOORTYPEID="2" RELATIVEDIRECTION="3")")));
     home.env.write(file, content);
     home.boxes.answer(vbOK); // the list's file, told once
     WhileShown<frmRoom> open([&](frmRoom& w) {
@@ -566,8 +569,10 @@ void TestRoomEditor::unreadableTypeListKeepsTheStoredIds()
         QCOMPARE(shown.size(), 1);
         QCOMPARE(shown.front().title, QStringLiteral("cXMLHandler.Load Document"));
         QVERIFY(shown.front().text.contains(file));
-        platform::ItemDataComboBox* unread =
-            file == QLatin1String("RoomTypes.xml") ? w.cboRoomType : w.cboFlooring;
+        platform::ItemDataComboBox* unread = file == QLatin1String("RoomTypes.xml") ? w.cboRoomType
+                                             : file == QLatin1String("FloorTypes.xml")
+                                                 ? w.cboFlooring
+                                                 : w.cboLocation;
         QCOMPARE(unread->count(), 0);
         typeInto(w.txtDescription, QStringLiteral("Dining RoomX"));
         w.mnuFileSave->trigger();
@@ -580,6 +585,7 @@ void TestRoomEditor::unreadableTypeListKeepsTheStoredIds()
     QCOMPARE(home.stored("1", "DESCRIPTION"), QStringLiteral("Dining RoomX"));
     QCOMPARE(home.stored("1", "ROOMTYPEID"), QStringLiteral("5"));
     QCOMPARE(home.stored("1", "FLOORTYPEID"), QStringLiteral("2"));
+    QCOMPARE(home.stored("1", "RELATIVEDIRECTION"), QStringLiteral("3"));
 
     // A new room has no id of its own to keep: it takes the first of each list.
     WhileShown<frmRoom> add([&](frmRoom& w) {
@@ -592,6 +598,7 @@ void TestRoomEditor::unreadableTypeListKeepsTheStoredIds()
     QCOMPARE(home.boxes.count(), 0);
     QCOMPARE(home.stored("2", "ROOMTYPEID"), QStringLiteral("1"));
     QCOMPARE(home.stored("2", "FLOORTYPEID"), QStringLiteral("1"));
+    QCOMPARE(home.stored("2", "RELATIVEDIRECTION"), QStringLiteral("5"));
 }
 
 void TestRoomEditor::unreadableRoomsFileRefusesTheSaveWithABox()
