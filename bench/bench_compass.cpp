@@ -1,23 +1,30 @@
-// Times Set Direction on a large home: 2,000 rooms on 20 floors. One redraw as a click or a
-// resize makes it (the wheel, the rooms of the floor on show, every room of the home classified)
-// and its painting at a window's size, and the work of OK (classify, store North, save
-// Rooms.xml). Targets: a redraw under 16 ms, OK under 0.2 s, in a Release build.
+// Times Set Direction on a large home: 2,000 rooms on 20 floors, in the real dialog. A click's
+// redraw (the wheel and the rooms of the floor on show drawn, every room of the home classified
+// against the new wheel, the picture painted) at the dialog's default size and with a 1254 x 895
+// picture, a repaint with the same North (the wheel's picture kept), and the work of OK (the
+// sectors stored, North and Rooms.xml saved). Targets in a Release build: a click's redraw at
+// most 4 ms at the default size and 8 ms at 1254 x 895; OK under 0.2 s.
 
 #include "BenchFiles.h"
-#include "compass/FloorPlanCompass.h"
+#include "compass/RoomSectors.h"
+#include "compass/ui/frmSetDirection.h"
 #include "foundation/ModuleState.h"
 #include "foundation/cXMLHandler.h"
 #include "home/cLocation.h"
 #include "platform/Paths.h"
+#include "platform/SettingsStore.h"
 #include "platform/drawing/DrawSurface.h"
+#include "platform/drawing/ui/PictureBox.h"
 
+#include <QApplication>
 #include <QElapsedTimer>
-#include <QGuiApplication>
 #include <QImage>
+#include <QLabel>
 #include <QPainter>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
+#include <memory>
 #include <vector>
 
 namespace
@@ -66,13 +73,63 @@ double elapsedMs(QElapsedTimer& t)
     return double(t.nsecsElapsed()) / 1e6;
 }
 
+struct ClickFigures {
+    double draw = 0;     // the North click's handler: wheel and rooms into the display list
+    double classify = 0; // every room of the home given its sector against that wheel
+    double paint = 0;    // the picture painted as the screen does
+    double repaint = 0;  // a repaint without a new North (the wheel's picture kept)
+};
+
+// Clicks on the plan of the open dialog at its current size, a new North each time.
+ClickFigures clicks(frmSetDirection& dialog)
+{
+    platform::PictureBox& pic = *dialog.picFloorPlan;
+    std::vector<double> draw, classify, paint, repaint;
+    // Warm-up clicks (glyph caches, the first allocation of the pictures) are not timed.
+    for (int run = 0; run < 3; ++run) {
+        dialog.picFloorPlan_MouseUp(1, 0, float(-50 - run), 80);
+        pic.repaint();
+    }
+    for (int run = 0; run < kRuns; ++run) {
+        const float x = float(100 + run * 7);
+        const float y = float(-120 + run * 11);
+        QElapsedTimer t;
+        t.start();
+        dialog.picFloorPlan_MouseUp(1, 0, x, y);
+        draw.push_back(elapsedMs(t));
+        t.restart();
+        const RoomSectors sectors = dialog.plan.Classify();
+        classify.push_back(elapsedMs(t));
+        if (sectors.number.size() != size_t(kFloors * kRoomsPerFloor))
+            std::printf("classification lost rooms\n");
+        t.restart();
+        pic.repaint();
+        paint.push_back(elapsedMs(t));
+        t.restart();
+        pic.repaint();
+        repaint.push_back(elapsedMs(t));
+    }
+    return {median(draw), median(classify), median(paint), median(repaint)};
+}
+
+void report(const char* what, const QSize& size, const ClickFigures& f)
+{
+    std::printf("%s picture %d x %d:\n", what, size.width(), size.height());
+    std::printf("  click: wheel and rooms drawn      %7.2f ms\n", f.draw);
+    std::printf("  click: every room classified      %7.2f ms\n", f.classify);
+    std::printf("  click: painted                    %7.2f ms\n", f.paint);
+    std::printf("  click redraw total                %7.2f ms\n", f.draw + f.classify + f.paint);
+    std::printf("  repaint with the same North       %7.2f ms\n", f.repaint);
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
-    QGuiApplication app(argc, argv);
+    QApplication app(argc, argv);
     QTemporaryDir dir;
     platform::setAppPathForTesting(dir.path());
+    platform::SettingsStore::setFileForTesting(dir.path() + QStringLiteral("/settings.json"));
     PI = 314159265359.0 / 100000000000.0;
     DecimalSeparator = QStringLiteral(".");
     writeHome(dir.path());
@@ -84,53 +141,43 @@ int main(int argc, char** argv)
     home.GetLocation(1);
     CurrentLocation = &home;
     CurrentFloorID = 1;
-    home.oXMLRooms->Query(QStringLiteral("//z:row[@LOCATIONID = '1']"));
 
-    FloorPlanCompass plan(FloorPlanCompass::SetDirectionStyle());
-    platform::DrawSurface pic;
-    QImage screen(QSize(800, 800), QImage::Format_ARGB32_Premultiplied);
+    // The dialog as SetDirection opens it, shown without its modal loop.
+    QElapsedTimer t;
+    t.start();
+    auto dialog = std::make_unique<frmSetDirection>();
+    dialog->vsTop->setText(home.DESCRIPTION);
+    dialog->LoadRooms();
+    dialog->picFloorPlan->surface().Cls();
+    dialog->show();
+    QApplication::processEvents();
+    const double open = elapsedMs(t);
+    const QSize defaultSize = dialog->picFloorPlan->size();
+    const ClickFigures atDefault = clicks(*dialog);
 
-    std::vector<double> draw;
-    std::vector<double> paint;
+    const QSize large(1254, 895);
+    dialog->resize(dialog->size() + (large - dialog->picFloorPlan->size()));
+    QApplication::processEvents();
+    const QSize largeSize = dialog->picFloorPlan->size();
+    const ClickFigures atLarge = clicks(*dialog);
+
+    // OK: the sectors of the last wheel into the rooms, North and Rooms.xml stored.
     std::vector<double> ok;
     for (int run = 0; run < kRuns; ++run) {
-        // A click: a new North each time.
-        const float x = float(100 + run * 7);
-        const float y = float(-120 + run * 11);
-        QElapsedTimer t;
-        t.start();
-        pic.Cls();
-        double north = plan.GetAngle(x, y);
-        home.NORTHOFFSET = north;
-        plan.DrawCompass(pic, north, x, y);
-        plan.DrawRooms(pic);
-        draw.push_back(elapsedMs(t));
-
         t.restart();
-        screen.fill(Qt::white);
-        {
-            QPainter p(&screen);
-            platform::DrawSurface::paint(p, pic.items(), QRectF(0, 0, 800, 800), 1.0);
-        }
-        paint.push_back(elapsedMs(t));
-
-        // OK: the last drawing's sectors are stored with North.
-        t.restart();
-        pic.Cls();
-        north = home.NORTHOFFSET;
-        plan.DrawCompass(pic, north, x, y);
-        plan.DrawRooms(pic);
+        dialog->plan.StoreSectors(*home.oXMLRooms);
         home.UpdateNorthOffset();
         home.oXMLRooms->SaveDocument();
         ok.push_back(elapsedMs(t));
     }
-    std::printf("rooms %d (%d on the floor shown)\n", kFloors * kRoomsPerFloor, kRoomsPerFloor);
-    std::printf("redraw: wheel, rooms and classification  %8.2f ms (median of %d)\n", median(draw),
-                kRuns);
-    std::printf("redraw: painting at 800 x 800             %8.2f ms\n", median(paint));
-    std::printf("redraw total                              %8.2f ms (target < 16)\n",
-                median(draw) + median(paint));
-    std::printf("OK: classify, store North, save Rooms.xml %8.2f ms (target < 200)\n", median(ok));
+
+    std::printf("rooms %d (%d on the floor shown); medians of %d runs\n", kFloors * kRoomsPerFloor,
+                kRoomsPerFloor, kRuns);
+    std::printf("opening: rows read once, first drawing   %7.2f ms\n", open);
+    report("default", defaultSize, atDefault);
+    report("large", largeSize, atLarge);
+    std::printf("OK: sectors stored, North and Rooms.xml saved %7.2f ms\n", median(ok));
+    dialog.reset();
     CurrentLocation = nullptr;
     platform::setAppPathForTesting(QString());
     return 0;

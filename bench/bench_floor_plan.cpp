@@ -4,11 +4,15 @@
 // (one pointer move, and one full repaint of the plan at that moment).
 //
 //   bench_floor_plan             the figures, in milliseconds (median and worst of the runs)
+//   bench_floor_plan --growth    FillRooms at 500, 2,000 and 8,000 rooms and its growth exponent
+//   bench_floor_plan --fill N    FillRooms for N rooms alone (for instruction counts)
+//   bench_floor_plan --pieces N  the pieces of FillRooms for N rooms (for instruction counts)
 //   bench_floor_plan --shots DIR a home of two floors and a few rooms, pictured at two zoom steps
 //                                into DIR (the window as it shows on screen)
 
 #include "BenchFiles.h"
 #include "foundation/ModuleState.h"
+#include "foundation/cXMLHandler.h"
 #include "main_window/FloorPlanView.h"
 #include "main_window/Startup.h"
 #include "main_window/frmView.h"
@@ -26,6 +30,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <vector>
 
@@ -115,34 +120,143 @@ struct Figures {
     }
 };
 
-int bench()
+// 40 rooms on the first floor and `count` on the second, a grid of boxes of 40 by 30 inches at
+// least 25 across (25 by 20 for 500 rooms).
+std::vector<Room> twoFloors(int count)
 {
-    QTemporaryDir dir;
     std::vector<Room> rooms;
-    // 40 rooms below, 500 on the floor shown: a grid of 25 by 20 boxes of 40 by 30 inches.
     for (int i = 0; i < 40; ++i)
         rooms.push_back({1, "Lower Room " + QByteArray::number(i), double(i % 8 * 120),
                          double(i / 8 * 100), 110, 90});
-    for (int i = 0; i < 500; ++i)
-        rooms.push_back({2, "Upper Guest Room " + QByteArray::number(i), double(i % 25 * 42),
-                         double(i / 25 * 32), 40, 30});
-    writeHome(dir.path(), 1100, rooms);
+    const int across = std::max(25, int(std::ceil(std::sqrt(count * 1.25))));
+    for (int i = 0; i < count; ++i)
+        rooms.push_back({2, "Upper Guest Room " + QByteArray::number(i), double(i % across * 42),
+                         double(i / across * 32), 40, 30});
+    return rooms;
+}
+
+// Each of `kRuns` picks of the second floor (which clears the outlines and runs FillRooms).
+Figures floorPicks(frmView& view)
+{
+    auto* floors = view.findChild<platform::ItemDataComboBox*>(QStringLiteral("cboFloors"));
+    Figures fill;
+    for (int run = 0; run < kRuns; ++run) {
+        QElapsedTimer t;
+        t.start();
+        floors->setListIndex(1);
+        fill.add(t.nsecsElapsed() / 1e6);
+        QApplication::processEvents();
+    }
+    return fill;
+}
+
+// A home whose second floor holds `count` rooms in a grid (with the 40 rooms of the first floor
+// outlined behind them); the median time of a floor pick, which runs FillRooms.
+double fillRoomsMs(int count, int* shown = nullptr, double* firstMs = nullptr)
+{
+    QTemporaryDir dir;
+    writeHome(dir.path(), 1100, twoFloors(count));
+    frmView* view = startOnHome(dir.path());
+    if (!view)
+        return -1;
+    view->show();
+    QApplication::processEvents();
+    auto* plan = view->findChild<FloorPlanView*>(QStringLiteral("picFloorPlan"));
+    Figures fill = floorPicks(*view);
+    if (shown)
+        *shown = plan->model().count();
+    if (firstMs)
+        *firstMs = fill.ms.front();
+    delete frmView::Current();
+    ReleaseCurrentRecords();
+    std::sort(fill.ms.begin(), fill.ms.end());
+    return fill.ms.front(); // best of the runs: the machine is shared
+}
+
+// The pieces of FillRooms by themselves, on a fresh plan: the boxes read from the store, the
+// plan's items made and placed (first) and placed again (again), the room list filled.
+void pieces(int count)
+{
+    QTemporaryDir dir;
+    writeHome(dir.path(), 1100, twoFloors(count));
+    platform::setAppPathForTesting(dir.path());
+    cXMLHandler store;
+    store.LoadDocument(dir.path() + QStringLiteral("/Rooms.xml"));
+    FloorPlanView view;
+    view.resize(800, 600);
+    view.show();
+    platform::ItemDataListBox list;
+    QElapsedTimer t;
+    t.start();
+    view.model().Fill(store, 2);
+    const double fill = t.nsecsElapsed() / 1e6;
+    t.restart();
+    view.showRooms();
+    const double first = t.nsecsElapsed() / 1e6;
+    QApplication::processEvents();
+    view.hideRooms();
+    t.restart();
+    view.showRooms();
+    const double again = t.nsecsElapsed() / 1e6;
+    t.restart();
+    for (int i = 0; i < view.model().count(); ++i)
+        list.addItemWithData(view.model().room(i).DESCRIPTION, view.model().room(i).RoomID);
+    const double listed = t.nsecsElapsed() / 1e6;
+    list.clear();
+    t.restart();
+    {
+        QStringList names;
+        QList<qint32> ids;
+        for (int i = 0; i < view.model().count(); ++i) {
+            names << view.model().room(i).DESCRIPTION;
+            ids << view.model().room(i).RoomID;
+        }
+        list.addItemsWithData(names, ids);
+    }
+    const double bulk = t.nsecsElapsed() / 1e6;
+    std::printf("  %5d rooms: model fill %7.3f ms, boxes made %7.3f ms, boxes again %7.3f ms, "
+                "list %7.3f ms, list at once %7.3f ms\n",
+                count, fill, first, again, listed, bulk);
+}
+
+// FillRooms at 500, 2,000 and 8,000 rooms on the floor, with the growth exponent of each step
+// (1 is linear).
+int growth()
+{
+    const int sizes[] = {500, 2000, 8000};
+    double ms[3] = {};
+    double first[3] = {};
+    for (int i = 0; i < 3; ++i) {
+        int shown = 0;
+        ms[i] = fillRoomsMs(sizes[i], &shown, &first[i]);
+        std::printf("FillRooms, %5d rooms + 40 outlines   first %9.3f ms   best %9.3f ms   (%d "
+                    "on show, %d runs)\n",
+                    sizes[i], first[i], ms[i], shown, kRuns);
+    }
+    const auto exponent = [&](const double* v, int i) {
+        return std::log(v[i] / v[i - 1]) / std::log(double(sizes[i]) / sizes[i - 1]);
+    };
+    for (int i = 1; i < 3; ++i)
+        std::printf("growth exponent %5d -> %5d: first %.3f   best %.3f\n", sizes[i - 1], sizes[i],
+                    exponent(first, i), exponent(ms, i));
+    std::printf("pieces, on a fresh plan:\n");
+    for (int size : sizes)
+        pieces(size);
+    return 0;
+}
+
+int bench()
+{
+    QTemporaryDir dir;
+    writeHome(dir.path(), 1100, twoFloors(500));
     frmView* view = startOnHome(dir.path());
     if (!view)
         return 1;
     view->show();
     QApplication::processEvents();
-    auto* floors = view->findChild<platform::ItemDataComboBox*>(QStringLiteral("cboFloors"));
     auto* plan = view->findChild<FloorPlanView*>(QStringLiteral("picFloorPlan"));
 
-    Figures fill;
-    for (int run = 0; run < kRuns; ++run) {
-        QElapsedTimer t;
-        t.start();
-        floors->setListIndex(1); // clears the outlines, FillRooms, CurrentFloorID
-        fill.add(t.nsecsElapsed() / 1e6);
-        QApplication::processEvents();
-    }
+    Figures fill = floorPicks(*view);
     std::printf("rooms on show: %d, outlines: %lld\n", plan->model().count(),
                 static_cast<long long>(plan->outlines().size()));
 
@@ -227,5 +341,17 @@ int main(int argc, char** argv)
     const int at = int(args.indexOf(QStringLiteral("--shots")));
     if (at >= 0 && at + 1 < args.size())
         return shots(args.at(at + 1));
+    if (args.contains(QStringLiteral("--growth")))
+        return growth();
+    if (const int p = int(args.indexOf(QStringLiteral("--pieces")));
+        p >= 0 && p + 1 < args.size()) {
+        pieces(args.at(p + 1).toInt());
+        return 0;
+    }
+    if (const int p = int(args.indexOf(QStringLiteral("--fill"))); p >= 0 && p + 1 < args.size()) {
+        std::printf("FillRooms, %s rooms: best %.3f ms\n", qPrintable(args.at(p + 1)),
+                    fillRoomsMs(args.at(p + 1).toInt()));
+        return 0;
+    }
     return bench();
 }

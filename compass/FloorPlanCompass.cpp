@@ -3,13 +3,14 @@
 #include "foundation/Global.h"
 #include "foundation/ModuleState.h"
 #include "foundation/cXMLHandler.h"
-#include "home/cLocation.h"
+#include "home/StoredRoom.h"
 #include "platform/Numbers.h"
 #include "platform/drawing/DrawSurface.h"
 
 #include <cmath>
 #include <limits>
 #include <optional>
+#include <pugixml.hpp>
 
 namespace
 {
@@ -70,53 +71,6 @@ double requireFinite(double v)
     return v;
 }
 
-cXMLHandler& roomStore()
-{
-    if (!CurrentLocation || !CurrentLocation->oXMLRooms)
-        throw VbError(platform::ErrObjectNotSet);
-    return *CurrentLocation->oXMLRooms;
-}
-
-// Plain decimal digits with an optional minus, within 32 bits: how positions are mostly stored.
-std::optional<qint32> plainWhole(const char* s)
-{
-    const bool negative = *s == '-';
-    if (negative)
-        ++s;
-    if (!*s)
-        return std::nullopt;
-    qint64 v = 0;
-    for (; *s; ++s) {
-        if (*s < '0' || *s > '9')
-            return std::nullopt;
-        v = v * 10 + (*s - '0');
-        if (v > qint64(std::numeric_limits<qint32>::max()) + 1)
-            return std::nullopt;
-    }
-    v = negative ? -v : v;
-    if (v > std::numeric_limits<qint32>::max())
-        return std::nullopt;
-    return qint32(v);
-}
-
-// An attribute of the current result row as a whole number, halves to even. A redraw reads
-// every selected room several times, so the common stored form is read without the general
-// conversion; anything else (fractions, blanks, the user's decimal mark, empty text) goes
-// through it and fails like it.
-qint32 whole(cXMLHandler& rooms, const char* name)
-{
-    const char* text = rooms.ResultNode.attribute(name).value();
-    if (const std::optional<qint32> v = plainWhole(text))
-        return *v;
-    return CLng(QString::fromUtf8(text));
-}
-
-constexpr const char* kFloorId = "FLOORID";
-constexpr const char* kLeft = "LEFT";
-constexpr const char* kTop = "TOP";
-constexpr const char* kWidth = "WIDTH";
-constexpr const char* kLength = "LENGTH";
-
 } // namespace
 
 FloorPlanCompass::Style FloorPlanCompass::SetDirectionStyle()
@@ -134,7 +88,6 @@ FloorPlanCompass::Style FloorPlanCompass::RoomDirectionStyle()
     s.lettersInSectors = true;
     s.singleSubstitute = true;
     s.printCross = false;
-    s.classify = false;
     s.drawRooms = QStringLiteral("Draw Room");
     s.printRooms = QStringLiteral("Print Room");
     return s;
@@ -211,6 +164,7 @@ void FloorPlanCompass::wheel(DrawSurface& obj, double& North, float x, float y, 
     obj.setFillStyle(solid ? FillStyle::Solid : FillStyle::Transparent);
     const double substitute = m_style.singleSubstitute ? double(float(kSubstitute)) : kSubstitute;
     const float r = float(platform::roundToLong(obj.ScaleWidth() / 2 - kRadiusOffset));
+    double centres[8] = {};
 
     for (int index = 0; index < 8; ++index) {
         const WheelEntry& w = kWheel[index];
@@ -231,8 +185,7 @@ void FloorPlanCompass::wheel(DrawSurface& obj, double& North, float x, float y, 
         } else {
             PieSlice(obj, 0, 0, r, line, float(Start), float(End));
         }
-        if (m_style.lettersInSectors && index % 2 == 0)
-            cardinalLetter(obj, index, North, face);
+        centres[index] = North;
         North = North - 45;
         if (North < 0)
             North = North + 360;
@@ -242,8 +195,13 @@ void FloorPlanCompass::wheel(DrawSurface& obj, double& North, float x, float y, 
 
     obj.setFillStyle(FillStyle::Transparent);
     obj.Circle(0, 0, r);
-    if (m_style.lettersInSectors)
+    // Everything so far depends on North and the scale only: a screen may keep it as a picture.
+    obj.markBackdrop();
+    // The letters last, so that no sector covers them.
+    if (m_style.lettersInSectors) {
+        cardinalLetters(obj, centres, face);
         return;
+    }
     const auto letter = [&](float px, float py, const char* text) {
         obj.setCurrentX(px);
         obj.setCurrentY(py);
@@ -256,8 +214,8 @@ void FloorPlanCompass::wheel(DrawSurface& obj, double& North, float x, float y, 
     letter(y, -x, "W");
 }
 
-void FloorPlanCompass::cardinalLetter(DrawSurface& obj, int index, double centreBearing,
-                                      Face face) const
+void FloorPlanCompass::cardinalLetters(DrawSurface& obj, const double (&centres)[8],
+                                       Face face) const
 {
     static const char* const letters[8] = {"N", nullptr, "W", nullptr, "S", nullptr, "E", nullptr};
     double across = 0;
@@ -269,57 +227,49 @@ void FloorPlanCompass::cardinalLetter(DrawSurface& obj, int index, double centre
         across = platform::roundToLong(obj.ScaleHeight() / 4 - 100);
         down = platform::roundToLong(obj.ScaleWidth() / 4 - 50);
     }
-    // A little counter-clockwise of the middle, so that the letter, which hangs right and down
-    // from its corner, stays inside its sector.
-    const double bearing = DegreesToRadians(centreBearing - 5);
-    double px = across * std::sin(bearing);
-    double py = -down * std::cos(bearing);
-    if (face == Face::Screen) {
-        px += px < 0 ? -20 : 20;
-        py += py < 0 ? -20 : 20;
+    for (int index = 0; index < 8; index += 2) {
+        // A little counter-clockwise of the middle, so that the letter, which hangs right and
+        // down from its corner, stays inside its sector. The point lies on that bearing, at the
+        // distance the two radii give along it: moving it off the ray (as along each axis) would
+        // take it into the neighbouring sector.
+        const double bearing = DegreesToRadians(centres[index] - 5);
+        const double sx = std::sin(bearing);
+        const double sy = -std::cos(bearing);
+        double distance = std::hypot(across * sx, down * sy);
+        if (face == Face::Screen)
+            distance += 20;
+        obj.setCurrentX(distance * sx);
+        obj.setCurrentY(distance * sy);
+        obj.Print(QString::fromLatin1(letters[index]));
     }
-    obj.setCurrentX(px);
-    obj.setCurrentY(py);
-    obj.Print(QString::fromLatin1(letters[index]));
 }
 
 // ---- Plan scale ---------------------------------------------------------------------------------
 
-void FloorPlanCompass::extents(cXMLHandler& rooms)
+void FloorPlanCompass::extents()
 {
-    rooms.GetResult(0);
-    qint32 L = whole(rooms, kLeft);
-    qint32 T = whole(rooms, kTop);
-    qint32 W = whole(rooms, kWidth);
-    qint32 H = whole(rooms, kLength);
-    MinLeft = L;
-    MaxRight = add(L, W);
-    MinTop = T;
-    MaxBottom = add(T, H);
-    const qint32 count = rooms.ResultCount;
-    for (qint32 i = 0; i < count; ++i) {
-        rooms.GetResult(i);
-        L = whole(rooms, kLeft);
-        T = whole(rooms, kTop);
-        W = whole(rooms, kWidth);
-        H = whole(rooms, kLength);
-        if (L < MinLeft)
-            MinLeft = L;
-        if (add(L, W) > MaxRight)
-            MaxRight = add(L, W);
-        if (T < MinTop)
-            MinTop = T;
-        if (add(T, H) > MaxBottom)
-            MaxBottom = add(T, H);
+    RoomExtents e{MinLeft, MinTop, MaxRight, MaxBottom, CenterX, CenterY};
+    // The fields keep what was worked out before a failure.
+    const auto keep = [&] {
+        MinLeft = e.MinLeft;
+        MinTop = e.MinTop;
+        MaxRight = e.MaxRight;
+        MaxBottom = e.MaxBottom;
+        CenterX = e.CenterX;
+        CenterY = e.CenterY;
+    };
+    try {
+        MeasureRooms(m_rooms, e);
+    } catch (...) {
+        keep();
+        throw;
     }
-    CenterX = platform::roundToLong(double(sub(MaxRight, MinLeft)) / 2 + MinLeft);
-    CenterY = platform::roundToLong(double(sub(MaxBottom, MinTop)) / 2 + MinTop);
+    keep();
 }
 
 void FloorPlanCompass::planScale(DrawSurface& obj, Face face)
 {
-    cXMLHandler& rooms = roomStore();
-    extents(rooms);
+    extents();
     const qint32 s = std::max(sub(MaxRight, MinLeft), sub(MaxBottom, MinTop));
     const qint32 edge = platform::roundToLong(-(s / 2.0 + 100));
     obj.setScaleLeft(edge);
@@ -345,14 +295,13 @@ void FloorPlanCompass::SetPrinterScaleMode(DrawSurface& printer)
                 [&] { planScale(printer, Face::Printer); });
 }
 
-std::optional<qint32> FloorPlanCompass::PicScaleTop()
+std::optional<qint32> FloorPlanCompass::PicScaleTop() const
 {
     try {
-        // A scratch copy, so that a failure leaves the fields as the last drawing set them.
-        FloorPlanCompass probe(m_style);
-        probe.extents(roomStore());
-        const qint32 s =
-            std::max(sub(probe.MaxRight, probe.MinLeft), sub(probe.MaxBottom, probe.MinTop));
+        // Worked out apart, so that a failure leaves the fields as the last drawing set them.
+        RoomExtents e;
+        MeasureRooms(m_rooms, e);
+        const qint32 s = std::max(sub(e.MaxRight, e.MinLeft), sub(e.MaxBottom, e.MinTop));
         return platform::roundToLong(-(s / 2.0 + 100));
     } catch (...) {
         return std::nullopt;
@@ -374,45 +323,70 @@ void FloorPlanCompass::PrintRooms(DrawSurface& printer)
 
 void FloorPlanCompass::rooms(DrawSurface& obj, Face face)
 {
-    cXMLHandler& store = roomStore();
-    const bool classify = face == Face::Screen && m_style.classify;
-    const QString relativeDirection = QStringLiteral("RELATIVEDIRECTION");
-    const qint32 count = store.ResultCount;
-    for (qint32 i = 0; i < count; ++i) {
-        store.GetResult(i);
-        Room r{};
-        r.floor = whole(store, kFloorId);
-        r.left = whole(store, kLeft);
-        r.top = whole(store, kTop);
-        r.width = whole(store, kWidth);
-        r.length = whole(store, kLength);
-        if (r.floor == CurrentFloorID)
-            drawRoom(obj, store, r);
-        if (!classify)
-            continue;
-        // The centre keeps its halves; it is measured from the centre of all selected rooms.
-        const double x = double(sub(r.left, CenterX)) + r.width / 2.0;
-        const double y = double(sub(r.top, CenterY)) + r.length / 2.0;
-        const CompassSector* sector = SectorOf(Sectors, GetAngle(x, y));
-        if (sector)
-            store.SetAttribute(relativeDirection, QString::number(sector->Number), true);
+    for (const CompassRoom& r : m_rooms) {
+        // The values in the order the rows were always read; the first unreadable one ends the
+        // drawing there.
+        const qint32 floor = r.floor.get();
+        r.left.get();
+        r.top.get();
+        r.width.get();
+        r.length.get();
+        if (floor == m_floorOnShow)
+            drawRoom(obj, r);
     }
     marker(obj, face == Face::Screen || m_style.printCross);
 }
 
-void FloorPlanCompass::drawRoom(DrawSurface& obj, cXMLHandler& rooms, const Room& r) const
+void FloorPlanCompass::drawRoom(DrawSurface& obj, const CompassRoom& r) const
 {
-    const float x0 = float(sub(r.left, CenterX));
-    const float x1 = float(sub(add(r.left, r.width), CenterX));
-    const float y0 = float(sub(r.top, CenterY));
-    const float y1 = float(sub(add(r.top, r.length), CenterY));
+    const qint32 L = *r.left.value;
+    const qint32 T = *r.top.value;
+    const float x0 = float(sub(L, CenterX));
+    const float x1 = float(sub(add(L, *r.width.value), CenterX));
+    const float y0 = float(sub(T, CenterY));
+    const float y1 = float(sub(add(T, *r.length.value), CenterY));
     obj.Line(x0, y0, x1, y0);
     obj.Line(x0, y1, x1, y1);
     obj.Line(x0, y0, x0, y1);
     obj.Line(x1, y0, x1, y1);
     obj.setCurrentX(x0 + 10);
     obj.setCurrentY(y0 + 10);
-    obj.Print(rooms.GetAttribute(QStringLiteral("DESCRIPTION"), true));
+    obj.Print(r.description);
+}
+
+void FloorPlanCompass::Select(cXMLHandler& rooms, qint32 floorOnShow)
+{
+    m_rooms.clear();
+    m_floorOnShow = floorOnShow;
+    m_selectedFrom = rooms.Dom.get();
+    const qint32 count = rooms.ResultCount;
+    m_rooms.reserve(size_t(std::max(count, 0)));
+    for (qint32 i = 0; i < count; ++i) {
+        // A row that cannot be selected reads as a row without values, as its empty texts did.
+        const bool selected = rooms.GetResult(i);
+        m_rooms.push_back(
+            CompassRoomOf(ReadStoredRoom(selected ? rooms.ResultNode : pugi::xml_node())));
+    }
+}
+
+RoomSectors FloorPlanCompass::Classify() const
+{
+    return classifyRooms(m_rooms, CenterX, CenterY, Sectors);
+}
+
+void FloorPlanCompass::StoreSectors(cXMLHandler& rooms) const
+{
+    if (rooms.Dom.get() != m_selectedFrom || rooms.ResultCount != qint32(m_rooms.size()))
+        throw VbError(platform::ErrObjectNotSet);
+    const RoomSectors sectors = Classify();
+    const QString relativeDirection = QStringLiteral("RELATIVEDIRECTION");
+    for (size_t i = 0; i < sectors.number.size(); ++i) {
+        if (!sectors.number[i])
+            continue;
+        if (!rooms.GetResult(qint32(i)))
+            throw VbError(platform::ErrSubscriptOutOfRange);
+        rooms.SetAttribute(relativeDirection, QString::number(*sectors.number[i]), true);
+    }
 }
 
 void FloorPlanCompass::marker(DrawSurface& obj, bool cross) const

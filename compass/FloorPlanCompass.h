@@ -4,23 +4,29 @@
 // selected room. One instance per dialog, kept while the dialog lives; it holds the dialog's
 // sector table and the extent of the rooms drawn last.
 //
-// The selection is the result list of the last Query on CurrentLocation->oXMLRooms; rows are
-// visited in its order. Positions and sizes are read as whole numbers (halves to even), each
-// attribute by itself, and every edge is formed from those readings.
+// The selection is read once, by Select, from the result list of a Query on the home's rooms
+// document, and kept in its order; the drawing only reads it. Positions and sizes are whole
+// numbers (halves to even), each attribute rounded by itself, and every edge is formed from
+// those readings. The sector of each room is worked out apart from the drawing (Classify,
+// against the wheel drawn last) and written into the document only by StoreSectors, which Set
+// Direction runs on OK.
 //
 // The two dialogs differ only in what Style says: the labels their errors are reported under,
 // the "X" each pie slice leaves at the centre, where the cardinal letters go, the precision of
-// the substitute bearing, the cross of the printed centre marker and the classification.
+// the substitute bearing and the cross of the printed centre marker.
 //
 // Failures: each routine reports its own errors under "<dialog>.<routine>" and ends, leaving what
-// it drew or wrote so far (the wheel's table, the extents, the sectors of the rooms before the
-// faulty row). A selection without rows fails the scale routines with a type mismatch.
+// it drew so far (the wheel's table, the extents). A room whose values cannot be read stops the
+// room drawing and the classification at that room; a selection without rows fails the scale
+// routines with a type mismatch.
 
 #include "compass/CompassSector.h"
+#include "compass/RoomSectors.h"
 
 #include <QString>
 #include <QtGlobal>
 #include <optional>
+#include <vector>
 
 class cXMLHandler;
 namespace platform
@@ -38,7 +44,6 @@ public:
                                        // clicked point and its turns
         bool singleSubstitute = false; // 359.99 held in single precision
         bool printCross = true;        // the printed centre marker has the cross
-        bool classify = true;          // drawing the rooms gives every room its sector
         // Names of the routines in the error labels.
         QString drawRooms = QStringLiteral("Draw Rooms");
         QString printRooms = QStringLiteral("Print Rooms");
@@ -78,27 +83,36 @@ public:
     void SetPicScaleMode(platform::DrawSurface& pic);
     void SetPrinterScaleMode(platform::DrawSurface& printer);
     // The ScaleTop SetPicScaleMode would set, without reporting; nullopt when it would fail.
-    std::optional<qint32> PicScaleTop();
+    std::optional<qint32> PicScaleTop() const;
 
-    // The rooms of CurrentFloorID as boxes with their names, and the centre marker; with the
-    // classification, every selected room's RELATIVEDIRECTION written in memory (a room in a
-    // gap between sectors keeps its value).
+    // Reads the rows of the last Query on `rooms` (in their order) and keeps them as the
+    // selection, with `floorOnShow`, the floor whose rooms are drawn. Reading a value that
+    // cannot be read is no error here: the routines that need it fail as they reach it.
+    void Select(cXMLHandler& rooms, qint32 floorOnShow);
+    const std::vector<CompassRoom>& selection() const { return m_rooms; }
+
+    // The rooms of the floor on show as boxes with their names, and the centre marker.
     void DrawRooms(platform::DrawSurface& pic);
-    // The same on the printer in the scale PrintCompass has just set; never classifies.
+    // The same on the printer in the scale PrintCompass has just set.
     void PrintRooms(platform::DrawSurface& printer);
+
+    // The sector of every selected room against the wheel drawn last, each room measured from
+    // the centre of all of them (CenterX, CenterY as the last scale left them).
+    RoomSectors Classify() const;
+    // Writes each classified room's sector as RELATIVEDIRECTION into its row of `rooms` in
+    // memory (a room in a gap keeps its value; the rooms from the first unreadable one on are
+    // left alone). `rooms` must still hold the result list Select read. Throws
+    // platform::VbError when it does not.
+    void StoreSectors(cXMLHandler& rooms) const;
 
 private:
     enum class Face { Screen, Printer };
-    struct Room {
-        qint32 floor, left, top, width, length;
-    };
     void wheel(platform::DrawSurface& obj, double& North, float x, float y, Face face, bool colour);
-    void cardinalLetter(platform::DrawSurface& obj, int index, double centreBearing,
-                        Face face) const;
-    void extents(cXMLHandler& rooms);
+    void cardinalLetters(platform::DrawSurface& obj, const double (&centres)[8], Face face) const;
+    void extents();
     void planScale(platform::DrawSurface& obj, Face face);
     void rooms(platform::DrawSurface& obj, Face face);
-    void drawRoom(platform::DrawSurface& obj, cXMLHandler& rooms, const Room& r) const;
+    void drawRoom(platform::DrawSurface& obj, const CompassRoom& r) const;
     void marker(platform::DrawSurface& obj, bool cross) const;
     QString label(const QString& routine) const
     {
@@ -106,4 +120,7 @@ private:
     }
 
     Style m_style;
+    std::vector<CompassRoom> m_rooms;
+    qint32 m_floorOnShow = 0;
+    const void* m_selectedFrom = nullptr; // the document Select read
 };

@@ -3,9 +3,11 @@
 #include "Global.h"
 #include "RecordFile.h"
 #include "platform/MessageBoxes.h"
+#include "platform/Paths.h"
 #include "platform/VbError.h"
 
 #include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
@@ -200,10 +202,142 @@ struct BoundValues {
     }
 };
 
+// Where a parse stopped, as a reader of the file counts: lines from 1, characters from 1.
+void lineAndColumn(const QByteArray& bytes, qint64 offset, qint64& line, qint64& column)
+{
+    line = 1;
+    column = 1;
+    const qint64 end = qMin<qint64>(offset, bytes.size());
+    for (qint64 i = 0; i < end; ++i) {
+        const auto c = uchar(bytes[i]);
+        if (c == '\n') {
+            ++line;
+            column = 1;
+        } else if ((c & 0xC0) != 0x80) {
+            ++column;
+        }
+    }
+}
+
+bool allowedInXml(quint32 c)
+{
+    return c == 0x9 || c == 0xA || c == 0xD || (c >= 0x20 && c <= 0xD7FF) ||
+           (c >= 0xE000 && c <= 0xFFFD) || (c >= 0x10000 && c <= 0x10FFFF);
+}
+
+// The offset of the first character XML 1.0 does not allow, written as it stands or as a
+// character reference ("&#0;", "&#x1;"): the parser would take it and cut the value short at a
+// NUL, or keep a character no file may hold. Only files in an encoding where such bytes stand
+// for themselves (UTF-8 and its ASCII relatives) are searched; the parser judges the others.
+std::optional<qint64> forbiddenCharacter(const char* data, qint64 size)
+{
+    if (size >= 2) {
+        const auto a = uchar(data[0]);
+        const auto b = uchar(data[1]);
+        if ((a == 0xFF && b == 0xFE) || (a == 0xFE && b == 0xFF) || a == 0 || b == 0)
+            return std::nullopt;
+    }
+    for (qint64 i = 0; i < size; ++i) {
+        const auto c = uchar(data[i]);
+        if (c < 0x20 && c != 0x9 && c != 0xA && c != 0xD)
+            return i;
+        if (c != '&' || i + 2 >= size || data[i + 1] != '#')
+            continue;
+        qint64 j = i + 2;
+        const bool hex = data[j] == 'x';
+        if (hex)
+            ++j;
+        quint64 value = 0;
+        qint64 digits = 0;
+        for (; j < size; ++j, ++digits) {
+            const char d = data[j];
+            int v = -1;
+            if (d >= '0' && d <= '9')
+                v = d - '0';
+            else if (hex && d >= 'a' && d <= 'f')
+                v = d - 'a' + 10;
+            else if (hex && d >= 'A' && d <= 'F')
+                v = d - 'A' + 10;
+            if (v < 0)
+                break;
+            if (value <= 0x10FFFF)
+                value = value * (hex ? 16 : 10) + quint64(v);
+        }
+        // Not a reference the parser would take: it judges the text itself.
+        if (digits == 0 || j >= size || data[j] != ';')
+            continue;
+        if (!allowedInXml(value > 0x10FFFF ? 0xFFFFFFFFu : quint32(value)))
+            return i;
+    }
+    return std::nullopt;
+}
+
+// What each file's box last told, by absolute path, with the file's version: told once until
+// the file or the reason changes.
+QHash<QString, QString>& toldFiles()
+{
+    static QHash<QString, QString> told;
+    return told;
+}
+
+QString versionText(const QString& path)
+{
+    const QFileInfo info(path);
+    if (!info.exists())
+        return QStringLiteral("none");
+    return QString::number(info.size()) + QLatin1Char('@') +
+           QString::number(info.lastModified().toMSecsSinceEpoch());
+}
+
+// Whether this is news about the file: not told before for this version and reason.
+bool firstTelling(const QString& path, const QString& what)
+{
+    const QString key = QFileInfo(path).absoluteFilePath();
+    const QString entry = what + QLatin1Char('|') + versionText(path);
+    if (toldFiles().value(key) == entry)
+        return false;
+    toldFiles().insert(key, entry);
+    return true;
+}
+
+// The user's own record files of the data folder, which start empty when they are missing.
+bool isUserFile(const QString& path)
+{
+    static const QStringList names = {QStringLiteral("Profiles.xml"),
+                                      QStringLiteral("Locations.xml"), QStringLiteral("Floors.xml"),
+                                      QStringLiteral("Rooms.xml")};
+    const QFileInfo info(path);
+    return names.contains(info.fileName(), Qt::CaseInsensitive) &&
+           QDir::cleanPath(info.absolutePath()) ==
+               QDir::cleanPath(QDir(platform::dataFolder()).absolutePath());
+}
+
 } // namespace
 
 cXMLHandler::cXMLHandler() = default;
 cXMLHandler::~cXMLHandler() = default;
+
+// A labelled operation of this copy: once the file's load failed and was told, a failure that
+// follows from it gives the failure result without a box of its own.
+template <class R, class F> R cXMLHandler::guard(const QString& label, R failure, F&& body)
+{
+    if (!m_quiet)
+        return Guarded(label, std::move(failure), std::forward<F>(body));
+    try {
+        return std::forward<F>(body)();
+    } catch (...) {
+    }
+    return failure;
+}
+
+QString cXMLHandler::FileError::text() const
+{
+    QString where;
+    if (kind == Kind::Malformed && line > 0)
+        where = QStringLiteral("line %1, column %2: ").arg(line).arg(column);
+    return QStringLiteral("%1 could not be read: ").arg(QDir::toNativeSeparators(file)) + where +
+           reason;
+}
 
 void cXMLHandler::requireRows() const
 {
@@ -284,14 +418,18 @@ void cXMLHandler::rememberVersion(const QString& path)
 
 bool cXMLHandler::IsCurrent() const
 {
-    if (!m_loaded)
-        return true;
+    return m_loaded && !m_saveFailed && !olderThanFile();
+}
+
+// Another copy or program has written the file since this copy loaded or saved it.
+bool cXMLHandler::olderThanFile() const
+{
     const FileStamp now = stampOf(m_stampPath);
     // Where no file stands any more there is nothing newer to lose; reloading would only empty
     // the copy, and its save tells what is wrong.
     if (!now.exists || !QFileInfo(m_stampPath).isFile())
-        return true;
-    return savesOf(m_stampPath) == m_generation && now == m_stamp;
+        return false;
+    return savesOf(m_stampPath) != m_generation || !(now == m_stamp);
 }
 
 bool cXMLHandler::Reload()
@@ -307,49 +445,137 @@ bool cXMLHandler::LoadDocument(const std::optional<QString>& vFilename)
     return Guarded(QStringLiteral("cXMLHandler.Load Document"), false, [&] {
         if (vFilename)
             ExternalFileName = *vFilename;
-        if (ExternalFileName.isEmpty())
+        if (ExternalFileName.isEmpty()) {
+            m_lastError = FileError{FileError::Kind::NoName, QString(),
+                                    QStringLiteral("The file has no name."), 0, 0};
             return false;
+        }
         records::removeStaleTemporariesOnce(ExternalFileName);
-        retireDocument();
-        Dom = std::make_unique<pugi::xml_document>();
-        m_loaded = false;
-        // Taken before the file is read: a change made meanwhile makes this copy older.
-        const FileStamp stamp = stampOf(ExternalFileName);
-        QFile file(ExternalFileName);
-        if (!file.open(QIODevice::ReadOnly))
-            return false;
-        pugi::xml_parse_result parsed;
-        if (file.isSequential()) {
-            const QByteArray bytes = file.readAll();
-            if (file.error() != QFileDevice::NoError)
-                return false;
-            parsed = Dom->load_buffer(bytes.constData(), size_t(bytes.size()), pugi::parse_default,
-                                      pugi::encoding_auto);
-        } else {
-            // The file is read once into a buffer that the document parses in place and keeps.
-            const qint64 size = file.size();
-            void* buffer = pugi::get_memory_allocation_function()(size_t(size > 0 ? size : 1));
-            if (!buffer)
-                throw std::bad_alloc();
-            if (file.read(static_cast<char*>(buffer), size) != size) {
-                pugi::get_memory_deallocation_function()(buffer);
-                return false;
-            }
-            parsed = Dom->load_buffer_inplace_own(buffer, size_t(size), pugi::parse_default,
-                                                  pugi::encoding_auto);
-        }
-        if (!parsed) {
-            // pugixml keeps what it parsed before the fault; a file that is not whole is empty.
-            Dom->reset();
-            return false;
-        }
-        resetFields();
-        setUpFields();
-        m_loaded = true;
-        m_stamp = stamp;
-        rememberVersion(ExternalFileName);
-        return true;
+        return loadFile(ExternalFileName);
     });
+}
+
+void cXMLHandler::failLoad(FileError error, int number)
+{
+    // pugixml keeps what it parsed before a fault; a file that is not whole is empty.
+    if (Dom)
+        Dom->reset();
+    m_lastError = std::move(error);
+    m_quiet = true;
+    const QString text = m_lastError.text();
+    if (firstTelling(m_lastError.file, text))
+        ReportError(QStringLiteral("cXMLHandler.Load Document"), number, text);
+}
+
+bool cXMLHandler::loadFile(const QString& path)
+{
+    using Kind = FileError::Kind;
+    retireDocument();
+    Dom = std::make_unique<pugi::xml_document>();
+    m_loaded = false;
+    // Taken before the file is read: a change made meanwhile makes this copy older.
+    const FileStamp stamp = stampOf(path);
+    if (!stamp.exists) {
+        if (isUserFile(path))
+            return loadEmptyForm(path);
+        failLoad({Kind::Missing, path, QStringLiteral("The file was not found."), 0, 0},
+                 platform::ErrFileNotFound);
+        return false;
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        failLoad({Kind::Unreadable, path, file.errorString(), 0, 0}, platform::ErrPathFileAccess);
+        return false;
+    }
+    const auto malformed = [&](qint64 offset, const QString& reason) {
+        // Counted on the file as it stands: the parser has changed its own buffer.
+        QFile again(path);
+        const QByteArray bytes = again.open(QIODevice::ReadOnly) ? again.readAll() : QByteArray();
+        FileError error{Kind::Malformed, path, reason, 0, 0};
+        lineAndColumn(bytes, offset, error.line, error.column);
+        failLoad(std::move(error), platform::ErrXmlParse);
+        return false;
+    };
+    const QString badCharacter =
+        QStringLiteral("The file holds a character that XML 1.0 does not allow.");
+    pugi::xml_parse_result parsed;
+    if (file.isSequential()) {
+        const QByteArray bytes = file.readAll();
+        if (file.error() != QFileDevice::NoError) {
+            failLoad({Kind::Unreadable, path, file.errorString(), 0, 0},
+                     platform::ErrPathFileAccess);
+            return false;
+        }
+        if (const auto at = forbiddenCharacter(bytes.constData(), bytes.size()))
+            return malformed(*at, badCharacter);
+        parsed = Dom->load_buffer(bytes.constData(), size_t(bytes.size()), pugi::parse_default,
+                                  pugi::encoding_auto);
+    } else {
+        // The file is read once into a buffer that the document parses in place and keeps.
+        const qint64 size = file.size();
+        void* buffer = pugi::get_memory_allocation_function()(size_t(size > 0 ? size : 1));
+        if (!buffer)
+            throw std::bad_alloc();
+        if (file.read(static_cast<char*>(buffer), size) != size) {
+            pugi::get_memory_deallocation_function()(buffer);
+            failLoad({Kind::Unreadable, path, file.errorString(), 0, 0},
+                     platform::ErrPathFileAccess);
+            return false;
+        }
+        if (const auto at = forbiddenCharacter(static_cast<const char*>(buffer), size)) {
+            pugi::get_memory_deallocation_function()(buffer);
+            return malformed(*at, badCharacter);
+        }
+        parsed = Dom->load_buffer_inplace_own(buffer, size_t(size), pugi::parse_default,
+                                              pugi::encoding_auto);
+    }
+    if (!parsed)
+        return malformed(qint64(parsed.offset), QString::fromUtf8(parsed.description()));
+    resetFields();
+    try {
+        setUpFields();
+    } catch (const VbError&) {
+        failLoad({Kind::Malformed, path, QStringLiteral("The file holds no rows element."), 0, 0},
+                 platform::ErrObjectNotSet);
+        return false;
+    }
+    loaded(path, stamp);
+    return true;
+}
+
+// A missing user file: the copy holds the shipped empty form, and the next save makes the file.
+bool cXMLHandler::loadEmptyForm(const QString& path)
+{
+    QFile form(QStringLiteral(":/emptyforms/") + QFileInfo(path).fileName());
+    const QByteArray bytes = form.open(QIODevice::ReadOnly) ? form.readAll() : QByteArray();
+    if (bytes.isEmpty() || !Dom->load_buffer(bytes.constData(), size_t(bytes.size()),
+                                             pugi::parse_default, pugi::encoding_auto)) {
+        failLoad({FileError::Kind::Missing, path, QStringLiteral("The file was not found."), 0, 0},
+                 platform::ErrFileNotFound);
+        return false;
+    }
+    resetFields();
+    setUpFields();
+    loaded(path, stampOf(path));
+    const QString text = QStringLiteral("The file %1 was not found. It starts empty and is made "
+                                        "again at the next save.")
+                             .arg(QDir::toNativeSeparators(path));
+    if (firstTelling(path, text))
+        platform::MsgBox(text, platform::vbInformation + platform::vbOKOnly,
+                         QFileInfo(path).fileName());
+    return true;
+}
+
+void cXMLHandler::loaded(const QString& path, const FileStamp& stamp)
+{
+    m_loaded = true;
+    m_saveFailed = false;
+    m_quiet = false;
+    m_lastError = FileError();
+    m_stamp = stamp;
+    rememberVersion(path);
+    if (stamp.exists)
+        toldFiles().remove(QFileInfo(path).absoluteFilePath());
 }
 
 QByteArray cXMLHandler::prepareSave(const std::optional<QString>& vFilename)
@@ -357,9 +583,14 @@ QByteArray cXMLHandler::prepareSave(const std::optional<QString>& vFilename)
     if (vFilename)
         ExternalFileName = *vFilename;
     // A document that did not load whole would replace the file with less than it held.
-    if (!m_loaded || !Dom)
+    if (!m_loaded || !Dom) {
+        if (m_lastError.kind != FileError::Kind::None &&
+            m_lastError.kind != FileError::Kind::NoName)
+            throw VbError(platform::ErrPathFileAccess,
+                          m_lastError.text() + QStringLiteral(" The file was not written over."));
         throw VbError(platform::ErrPathFileAccess);
-    if (QFileInfo(ExternalFileName).absoluteFilePath() == m_stampPath && !IsCurrent())
+    }
+    if (QFileInfo(ExternalFileName).absoluteFilePath() == m_stampPath && olderThanFile())
         throw VbError(platform::ErrPathFileAccess,
                       QStringLiteral("The file was changed by another window or program after "
                                      "this copy was read. This copy was not saved."));
@@ -382,6 +613,12 @@ bool cXMLHandler::SaveDocumentsImpl(const std::vector<cXMLHandler*>& stores,
 {
     const QString label = QStringLiteral("cXMLHandler.Save Document");
     std::vector<std::unique_ptr<records::PendingFile>> pending;
+    // No copy of the set holds what its file holds now.
+    const auto failed = [&] {
+        for (cXMLHandler* store : stores)
+            if (store)
+                store->m_saveFailed = true;
+    };
     // Every new content is written beside its file before any file is replaced.
     for (cXMLHandler* store : stores) {
         const bool ok = Guarded(label, false, [&] {
@@ -394,25 +631,27 @@ bool cXMLHandler::SaveDocumentsImpl(const std::vector<cXMLHandler*>& stores,
             pending.push_back(std::move(file));
             return true;
         });
-        if (!ok)
-            return false;
-    }
-    for (size_t i = 0; i < pending.size(); ++i) {
-        const bool ok = Guarded(label, false, [&] {
-            pending[i]->commit();
-            return true;
-        });
         if (!ok) {
-            // Rare (the rename itself failed): the files already replaced get their old content.
-            for (size_t j = 0; j <= i; ++j)
-                pending[j]->restore();
+            failed();
             return false;
         }
+    }
+    const bool ok = Guarded(label, false, [&] {
+        std::vector<records::PendingFile*> files;
+        for (const auto& file : pending)
+            files.push_back(file.get());
+        records::commitTogether(files);
+        return true;
+    });
+    if (!ok) {
+        failed();
+        return false;
     }
     for (cXMLHandler* store : stores) {
         const QString path = QFileInfo(store->ExternalFileName).absoluteFilePath();
         ++savesOf(path);
         store->m_stamp = stampOf(path);
+        store->m_saveFailed = false;
         store->rememberVersion(path);
     }
     return true;
@@ -420,7 +659,7 @@ bool cXMLHandler::SaveDocumentsImpl(const std::vector<cXMLHandler*>& stores,
 
 bool cXMLHandler::Find(const QString& sAttributeName, const QVariant& vAttributeValue)
 {
-    return Guarded(QStringLiteral("cXMLHandler.Find"), false, [&] {
+    return guard(QStringLiteral("cXMLHandler.Find"), false, [&] {
         const QString value = valueText(vAttributeValue);
         if (sAttributeName.isEmpty() || value.isEmpty())
             return false;
@@ -484,14 +723,14 @@ bool cXMLHandler::selectAll(const QByteArray& pattern, pugi::xpath_variable_set*
 
 bool cXMLHandler::AdvFind(const QString& sQueryExpression)
 {
-    return Guarded(QStringLiteral("cXMLHandler.AdvFind"), false,
-                   [&] { return selectFirst(quotedPattern(sQueryExpression), nullptr); });
+    return guard(QStringLiteral("cXMLHandler.AdvFind"), false,
+                 [&] { return selectFirst(quotedPattern(sQueryExpression), nullptr); });
 }
 
 bool cXMLHandler::Query(const QString& sQueryExpression)
 {
-    return Guarded(QStringLiteral("cXMLHandler.Query"), false,
-                   [&] { return selectAll(quotedPattern(sQueryExpression), nullptr); });
+    return guard(QStringLiteral("cXMLHandler.Query"), false,
+                 [&] { return selectAll(quotedPattern(sQueryExpression), nullptr); });
 }
 
 cXMLHandler::RowFilter cXMLHandler::RowQuery(const QList<QPair<QString, QString>>& equals)
@@ -509,7 +748,7 @@ cXMLHandler::RowFilter cXMLHandler::RowQuery(const QList<QPair<QString, QString>
 
 bool cXMLHandler::AdvFind(const RowFilter& filter)
 {
-    return Guarded(QStringLiteral("cXMLHandler.AdvFind"), false, [&] {
+    return guard(QStringLiteral("cXMLHandler.AdvFind"), false, [&] {
         BoundValues bound(filter);
         return selectFirst(filter.pattern.toUtf8(), &bound.vars);
     });
@@ -517,7 +756,7 @@ bool cXMLHandler::AdvFind(const RowFilter& filter)
 
 bool cXMLHandler::Query(const RowFilter& filter)
 {
-    return Guarded(QStringLiteral("cXMLHandler.Query"), false, [&] {
+    return guard(QStringLiteral("cXMLHandler.Query"), false, [&] {
         BoundValues bound(filter);
         return selectAll(filter.pattern.toUtf8(), &bound.vars);
     });
@@ -531,7 +770,7 @@ std::optional<qint32> cXMLHandler::GetMax(const QString& sColumnName)
 
 cXMLHandler::MaxResult cXMLHandler::GetMaxResult(const QString& sColumnName)
 {
-    return Guarded(QStringLiteral("cXMLHandler.Get Max"), MaxResult(), [&] {
+    return guard(QStringLiteral("cXMLHandler.Get Max"), MaxResult(), [&] {
         requireRows();
         const QByteArray name = sColumnName.toUtf8();
         for (const KnownMax& known : m_knownMax)
@@ -636,7 +875,7 @@ void cXMLHandler::maxOnRemove(pugi::xml_node row)
 
 bool cXMLHandler::AddNew()
 {
-    return Guarded(QStringLiteral("cXMLHandler.Add New"), false, [&] {
+    return guard(QStringLiteral("cXMLHandler.Add New"), false, [&] {
         requireRows();
         // In a file without rows the new row becomes the first, which decides GetMax.
         if (!DataNode.first_child())
@@ -722,7 +961,7 @@ void cXMLHandler::keepDetached(pugi::xml_node removed)
 
 bool cXMLHandler::Delete(bool vResult)
 {
-    return Guarded(QStringLiteral("cXMLHandler.Delete"), false, [&] {
+    return guard(QStringLiteral("cXMLHandler.Delete"), false, [&] {
         const pugi::xml_node row = selectedRow(vResult);
         if (!row)
             throw VbError(platform::ErrObjectNotSet);
@@ -745,7 +984,7 @@ bool cXMLHandler::Delete(bool vResult)
 
 QString cXMLHandler::GetSchema(qint32 lIndex)
 {
-    return Guarded(QStringLiteral("cXMLHandler.Get Schema"), QString(), [&] {
+    return guard(QStringLiteral("cXMLHandler.Get Schema"), QString(), [&] {
         if (!m_haveSchemaList)
             throw VbError(platform::ErrObjectNotSet);
         if (lIndex < 0 || size_t(lIndex) >= SchemaAttributes.size())
@@ -756,7 +995,7 @@ QString cXMLHandler::GetSchema(qint32 lIndex)
 
 QString cXMLHandler::GetAttribute(const QString& sAttribute, bool vResult)
 {
-    return Guarded(QStringLiteral("cXMLHandler.Get Attribute"), QString(), [&] {
+    return guard(QStringLiteral("cXMLHandler.Get Attribute"), QString(), [&] {
         const pugi::xml_node row = selectedRow(vResult);
         if (!row)
             return QString();
@@ -767,7 +1006,7 @@ QString cXMLHandler::GetAttribute(const QString& sAttribute, bool vResult)
 bool cXMLHandler::SetAttribute(const QString& sAttributeName, const QVariant& vAttributeValue,
                                bool vResult)
 {
-    return Guarded(QStringLiteral("cXMLHandler.Set Attribute"), false, [&] {
+    return guard(QStringLiteral("cXMLHandler.Set Attribute"), false, [&] {
         pugi::xml_node row = selectedRow(vResult);
         if (!row)
             return false;
@@ -826,7 +1065,7 @@ bool cXMLHandler::CheckStorableTexts(const QStringList& texts, const QString& ti
 
 bool cXMLHandler::DeleteAttribute(const QString& sAttributeName, bool vResult)
 {
-    return Guarded(QStringLiteral("cXMLHandler.Delete Attribute"), false, [&] {
+    return guard(QStringLiteral("cXMLHandler.Delete Attribute"), false, [&] {
         pugi::xml_node row = selectedRow(vResult);
         if (!row)
             throw VbError(platform::ErrObjectNotSet);
@@ -843,7 +1082,7 @@ bool cXMLHandler::DeleteAttribute(const QString& sAttributeName, bool vResult)
 
 bool cXMLHandler::GetResult(qint32 lIndex)
 {
-    return Guarded(QStringLiteral("cXMLHandler.Get Result"), false, [&] {
+    return guard(QStringLiteral("cXMLHandler.Get Result"), false, [&] {
         if (!m_haveResultSet)
             throw VbError(platform::ErrObjectNotSet);
         if (lIndex < 0 || size_t(lIndex) >= ResultSet.size() || !ResultSet[size_t(lIndex)].node()) {
@@ -857,7 +1096,7 @@ bool cXMLHandler::GetResult(qint32 lIndex)
 
 bool cXMLHandler::MoveFirst()
 {
-    return Guarded(QStringLiteral("cXMLHandler.Move First"), false, [&] {
+    return guard(QStringLiteral("cXMLHandler.Move First"), false, [&] {
         requireRows();
         const pugi::xml_node first = DataNode.first_child();
         if (!first)
@@ -869,7 +1108,7 @@ bool cXMLHandler::MoveFirst()
 
 bool cXMLHandler::MoveLast()
 {
-    return Guarded(QStringLiteral("cXMLHandler.Move Last"), false, [&] {
+    return guard(QStringLiteral("cXMLHandler.Move Last"), false, [&] {
         requireRows();
         if (RecordCount <= 0)
             return false;
@@ -885,7 +1124,7 @@ bool cXMLHandler::MoveLast()
 
 bool cXMLHandler::MoveNext()
 {
-    return Guarded(QStringLiteral("cXMLHandler.Move Next"), false, [&] {
+    return guard(QStringLiteral("cXMLHandler.Move Next"), false, [&] {
         if (!CurrentNode)
             throw VbError(platform::ErrObjectNotSet);
         const pugi::xml_node next = CurrentNode.next_sibling();
@@ -898,7 +1137,7 @@ bool cXMLHandler::MoveNext()
 
 bool cXMLHandler::MovePrevious()
 {
-    return Guarded(QStringLiteral("cXMLHandler.Move Previous"), false, [&] {
+    return guard(QStringLiteral("cXMLHandler.Move Previous"), false, [&] {
         if (!CurrentNode)
             throw VbError(platform::ErrObjectNotSet);
         const pugi::xml_node previous = CurrentNode.previous_sibling();

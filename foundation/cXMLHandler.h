@@ -18,15 +18,24 @@
 //     store.SaveDocument();
 //
 // Reload runs the owner's load rule (setLoadRule; the home files' decimal-mark rule), so the copy
-// reads as after the owner's own load. A copy that never loaded counts as current (it cannot be
-// saved anyway).
+// reads as after the owner's own load. A copy that did not load, or whose last save failed, is
+// not current: it does not hold what the file holds.
 //
 // Writing: the new content goes to a temporary file beside the file and replaces it in one
 // step, so a failed or interrupted write never leaves a truncated file; temporary files left by
 // interrupted saves are removed at the next save of that file and when a folder is first read.
 // Where no new file can be created in the folder but the file itself is writable, the file is
-// written directly (not protected against a crash part-way). SaveDocuments writes a change that
-// spans several files: all or none.
+// written directly (its old content is put back when the write fails). SaveDocuments writes a
+// change that spans several files: all or none, also when the program dies part-way (see
+// RecordFile.h). A file that is a symbolic link is written where it points.
+//
+// Files that cannot be read: LoadDocument keeps why in LastError() (the file, the reason, and the
+// line and column of a parse error). Once per file and version of it, one error box names the
+// file and the reason; the operations that then fail on that copy give their failure results
+// without boxes of their own. A missing user file (Profiles, Locations, Floors, Rooms.xml of the
+// data folder) is not an error: the copy starts from the shipped empty form, one information box
+// says so, and the next save makes the file again. A file that could not be read is never written
+// over.
 //
 // Failures: every operation but XML() reports its errors through ReportError under its label
 // ("cXMLHandler.Find" ...) and returns its failure result (false, "", GetMax -1). A failed save's
@@ -64,13 +73,27 @@ public:
     qint32 FieldCount = 0;
     QString ExternalFileName;
 
-    // Loads the file (the given name replaces ExternalFileName). False, silently, when there is no
-    // name or the file is missing or not well-formed; a document without a row container fails
-    // into the error box. An instance whose load failed refuses to save. A load that succeeds
-    // sets every field up as on a new instance (no cursor row in a file without rows, no result
-    // row or list, ResultCount 0) and frees the earlier document; when a load fails the other
-    // fields keep their values (and stay safe to use).
+    // Loads the file (the given name replaces ExternalFileName). False when there is no name (no
+    // box) or the file is missing, unreadable or malformed (the file's box, once; see the
+    // header); a file holding a character reference that XML 1.0 does not allow ("&#0;") is
+    // malformed. A missing user file loads the empty form (true). An instance whose load failed
+    // refuses to save. A load that succeeds sets every field up as on a new instance (no cursor
+    // row in a file without rows, no result row or list, ResultCount 0) and frees the earlier
+    // document; when a load fails the other fields keep their values (and stay safe to use).
     bool LoadDocument(const std::optional<QString>& vFilename = std::nullopt);
+
+    // Why the last LoadDocument failed.
+    struct FileError {
+        enum class Kind { None, NoName, Missing, Unreadable, Malformed };
+        Kind kind = Kind::None;
+        QString file;    // the path as given
+        QString reason;  // the system's or the parser's words
+        qint64 line = 0; // from 1, for a malformed file
+        qint64 column = 0;
+        // "<file> could not be read: line 3, column 7: <reason>".
+        QString text() const;
+    };
+    const FileError& LastError() const { return m_lastError; }
     // Writes the whole document (see the header). False after the error box when the file could
     // not be written, when the document was never loaded, or when another copy (or program) has
     // written the file since this copy loaded or saved it.
@@ -81,7 +104,8 @@ public:
     static bool SaveDocuments(const std::vector<cXMLHandler*>& stores);
 
     // True when no copy of this program and no other program has written the file since this
-    // copy loaded or saved it; also when it never loaded, or when no file stands there now.
+    // copy loaded or saved it, or when no file stands there now; false when the copy did not load
+    // or its last save failed.
     bool IsCurrent() const;
     // Loads ExternalFileName again in place (LoadDocument) and runs the load rule; the result is
     // LoadDocument's.
@@ -169,6 +193,11 @@ public:
 private:
     // Only a document read from a file that loaded whole may be written back.
     bool m_loaded = false;
+    // The last save of this copy failed: memory holds what the file does not.
+    bool m_saveFailed = false;
+    // The file's load failed and was told: later failures on this copy add no box.
+    bool m_quiet = false;
+    FileError m_lastError;
     // GetSchema and GetResult fail before their lists were ever selected.
     bool m_haveSchemaList = false;
     bool m_haveResultSet = false;
@@ -218,4 +247,10 @@ private:
     bool selectAll(const QByteArray& pattern, pugi::xpath_variable_set* vars);
     pugi::xml_node selectedRow(bool vResult) const { return vResult ? ResultNode : CurrentNode; }
     void requireRows() const;
+    bool olderThanFile() const;
+    bool loadFile(const QString& path);
+    void failLoad(FileError error, int number);
+    bool loadEmptyForm(const QString& path);
+    void loaded(const QString& path, const FileStamp& stamp);
+    template <class R, class F> R guard(const QString& label, R failure, F&& body);
 };

@@ -153,6 +153,16 @@ QString typeName(qint32 type)
 
 clsRegistry::clsRegistry() : m_company(kDefaultCompany), m_appName(kProductName) {}
 
+clsRegistry::Batch::Batch()
+{
+    store().beginBatch();
+}
+
+clsRegistry::Batch::~Batch()
+{
+    store().endBatch();
+}
+
 void clsRegistry::setCompany(const QString& value)
 {
     m_company = value.isEmpty() ? kDefaultCompany : value.trimmed();

@@ -31,6 +31,18 @@ class clsRegistry
 public:
     clsRegistry();
 
+    // While one is alive, the settings saved (by any instance) reach the settings file in one
+    // write, when the outermost one ends; SaveSetting and DeleteSetting answer true meanwhile. A
+    // failed write leaves the settings as they were before the batch and is not reported.
+    class Batch
+    {
+    public:
+        Batch();
+        ~Batch();
+        Batch(const Batch&) = delete;
+        Batch& operator=(const Batch&) = delete;
+    };
+
     void setCompany(const QString& value); // "" restores the default name
     QString Company() const;
     void setAppName(const QString& value); // "" restores the product name

@@ -1,6 +1,7 @@
 #include "FloorPlanModel.h"
 
 #include "StoredNumbers.h"
+#include "StoredRoom.h"
 #include "cLocation.h"
 #include "foundation/Global.h"
 #include "platform/Numbers.h"
@@ -13,39 +14,20 @@ namespace
 
 const QString kRoomId = QStringLiteral("ROOMID");
 const QString kFloorId = QStringLiteral("FLOORID");
-const QString kDescription = QStringLiteral("DESCRIPTION");
 const QString kLeft = QStringLiteral("LEFT");
 const QString kTop = QStringLiteral("TOP");
-const QString kWidth = QStringLiteral("WIDTH");
-const QString kLength = QStringLiteral("LENGTH");
 
 bool QueryFloor(cXMLHandler& rooms, qint32 floorId)
 {
     return rooms.Query(cXMLHandler::RowQuery({{kFloorId, QString::number(floorId)}}));
 }
 
-// A stored position of the result row; a size must also not be negative, as no box can have
-// a negative extent.
-std::optional<double> Position(cXMLHandler& rooms, const QString& name)
+// A size must not be negative, as no box can have a negative extent.
+std::optional<double> Size(const StoredValue<double>& value)
 {
-    std::optional<double> value;
-    IgnoreErrors([&] { value = StoredFraction(rooms.GetAttribute(name, true)); });
-    return value;
-}
-
-std::optional<double> Size(cXMLHandler& rooms, const QString& name)
-{
-    std::optional<double> value = Position(rooms, name);
-    if (value && *value < 0)
+    if (value.value && *value.value < 0)
         return std::nullopt;
-    return value;
-}
-
-qint32 RoomId(cXMLHandler& rooms)
-{
-    qint32 id = 0;
-    IgnoreErrors([&] { id = CLng(rooms.GetAttribute(kRoomId, true)); });
-    return id;
+    return value.value;
 }
 
 qint32 CheckedSum(qint32 a, qint32 b)
@@ -70,8 +52,9 @@ void FloorPlanModel::Fill(cXMLHandler& rooms, qint32 floorId)
         if (m_count == m_boxes.size())
             m_boxes.append(m_boxes.front());
         PlanRoom& box = m_boxes[m_count++];
-        box.DESCRIPTION = rooms.GetAttribute(kDescription, true);
-        box.RoomID = RoomId(rooms);
+        const StoredRoom row = ReadStoredRoom(rooms.ResultNode);
+        box.DESCRIPTION = row.description;
+        box.RoomID = row.roomId.valueOr(0);
         box.complete = true;
         const auto take = [&](double& field, const std::optional<double>& value) {
             if (value)
@@ -79,10 +62,10 @@ void FloorPlanModel::Fill(cXMLHandler& rooms, qint32 floorId)
             else
                 box.complete = false;
         };
-        take(box.TOP, Position(rooms, kTop));
-        take(box.LEFT, Position(rooms, kLeft));
-        take(box.WIDTH, Size(rooms, kWidth));
-        take(box.LENGTH, Size(rooms, kLength));
+        take(box.TOP, row.top.value);
+        take(box.LEFT, row.left.value);
+        take(box.WIDTH, Size(row.width));
+        take(box.LENGTH, Size(row.length));
     }
 }
 
@@ -141,17 +124,18 @@ QList<PlanRoom> FloorPlanModel::ReadRooms(cXMLHandler& rooms, qint32 floorId)
     for (qint32 i = 0; i < rooms.ResultCount; ++i) {
         if (!rooms.GetResult(i))
             continue;
+        const StoredRoom row = ReadStoredRoom(rooms.ResultNode);
         PlanRoom room;
-        room.RoomID = RoomId(rooms);
-        room.DESCRIPTION = rooms.GetAttribute(kDescription, true);
+        room.RoomID = row.roomId.valueOr(0);
+        room.DESCRIPTION = row.description;
         const auto take = [&](double& field, const std::optional<double>& value) {
             field = value.value_or(0);
             room.complete = room.complete && value.has_value();
         };
-        take(room.TOP, Position(rooms, kTop));
-        take(room.LEFT, Position(rooms, kLeft));
-        take(room.WIDTH, Size(rooms, kWidth));
-        take(room.LENGTH, Size(rooms, kLength));
+        take(room.TOP, row.top.value);
+        take(room.LEFT, row.left.value);
+        take(room.WIDTH, Size(row.width));
+        take(room.LENGTH, Size(row.length));
         out.append(room);
     }
     return out;
@@ -164,15 +148,16 @@ void FloorPlanModel::ReadOutlines(cXMLHandler& rooms, qint32 floorId, QList<Plan
     for (qint32 i = 0; i < rooms.ResultCount; ++i) {
         if (!rooms.GetResult(i))
             continue;
+        const StoredRoom row = ReadStoredRoom(rooms.ResultNode);
         PlanOutline o;
-        o.L = CLng(rooms.GetAttribute(kLeft, true));
-        o.T = CLng(rooms.GetAttribute(kTop, true));
-        o.W = CLng(rooms.GetAttribute(kWidth, true));
-        o.H = CLng(rooms.GetAttribute(kLength, true));
+        o.L = platform::roundToLong(row.left.get());
+        o.T = platform::roundToLong(row.top.get());
+        o.W = platform::roundToLong(row.width.get());
+        o.H = platform::roundToLong(row.length.get());
         // The far edges are drawn from these sums; they must exist as whole numbers.
         CheckedSum(o.L, o.W);
         CheckedSum(o.T, o.H);
-        o.DESCRIPTION = rooms.GetAttribute(kDescription, true);
+        o.DESCRIPTION = row.description;
         out.append(o);
     }
 }

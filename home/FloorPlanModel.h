@@ -5,8 +5,9 @@
 //
 // FloorPlanModel holds the boxes of the rooms of one floor in the order of their rows in
 // Rooms.xml, the grab offset of the drag under way, and stores a dropped box's new place. The
-// static helpers read rooms and outlines for any floor and step the plan size; the compass
-// dialogs read the same rooms through ReadRooms.
+// static helpers read rooms and outlines for any floor and step the plan size. Every row is read
+// through the one room-row reader (StoredRoom.h); what an unreadable value means here is said at
+// each reader below.
 //
 // Positions are kept as the numbers read or computed here, never taken back from a drawing, so
 // repeated drags do not drift with the screen's resolution.

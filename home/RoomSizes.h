@@ -3,7 +3,6 @@
 // on screen, inches (single precision) in the room record. No widgets.
 
 #include <QString>
-#include <optional>
 
 // The largest size in inches a room may take: the largest whole number of inches that single
 // precision still holds exactly, so every size reads back as the same feet and inches.
@@ -19,14 +18,27 @@ struct FeetAndInches {
 
 // The stored size rounded to whole inches (halves to even) and split into feet (the remainder
 // dropped) and the inches left over, both as plain decimal whole numbers: 125.5 gives "10" and
-// "6", 134 gives "11" and "2". A size too large to be kept (beyond kMaxRoomInches) still shows,
-// so that saving it is refused rather than the size silently replaced. A size that is not
-// finite or beyond the 32-bit range gives two empty texts.
+// "6", 134 gives "11" and "2". A size the editor cannot save (negative, or beyond
+// kMaxRoomInches) still shows as stored, so that it is never silently replaced. A size that is
+// not finite or beyond the 32-bit range gives two empty texts.
 FeetAndInches ToFeetAndInches(float inches);
 
-// The size of the feet and inches typed, in the user's number format (fractions allowed):
-// feet x 12 + inches, each part counted only when its text is numeric ("abc" counts as
-// nothing). A result of 0 or less becomes kDefaultRoomInches. nullopt (refused) when a part is
-// numeric but negative or too large, when a part spells a number that is not finite ("inf",
-// "nan"), or when the sum passes kMaxRoomInches.
-std::optional<float> FromFeetAndInches(const QString& feet, const QString& inches);
+// The size read from the feet and inches typed, or which text keeps it from being a size.
+struct SizeReading {
+    enum class Fault {
+        None,
+        Feet,   // the Feet text is not a number a room can have in the user's format
+        Inches, // the same for the Inches text
+        Total,  // each part is a size, but together they pass kMaxRoomInches
+    };
+    Fault fault = Fault::None;
+    float inches = kDefaultRoomInches; // the size when fault is None
+    bool ok() const { return fault == Fault::None; }
+};
+
+// Feet x 12 + inches, each text read as a number in the user's number format (platform's
+// typedNumber: the locale's decimal mark and group separator, fractions allowed). An empty text
+// (or blanks) counts as nothing, and a result of 0 or less becomes kDefaultRoomInches. A text
+// that is neither empty nor such a number, a negative part, a part that alone passes
+// kMaxRoomInches, or a sum that does, is a fault: Feet is named before Inches.
+SizeReading ReadFeetAndInches(const QString& feet, const QString& inches);

@@ -379,13 +379,11 @@ bool cLocation::RenameFloor(const qint32& lFloorID, const QString& sDescription)
         });
 }
 
+// Each store is loaded again in place, so that a reference to it held across a box stays good.
 bool cLocation::LoadRooms()
 {
     return Guarded(QStringLiteral("cLocation.Load Rooms"), false, [&] {
-        oXMLRooms = std::make_unique<cXMLHandler>();
-        oXMLRooms->setLoadRule(ApplyRoomsDecimalMark);
-        oXMLRooms->LoadDocument(path(QStringLiteral("Rooms.xml")));
-        ApplyRoomsDecimalMark(*oXMLRooms);
+        loadStore(oXMLRooms, QStringLiteral("Rooms.xml"), ApplyRoomsDecimalMark);
         return true;
     });
 }
@@ -393,8 +391,7 @@ bool cLocation::LoadRooms()
 bool cLocation::LoadFloors()
 {
     return Guarded(QStringLiteral("cLocation.Load Floors"), false, [&] {
-        oXMLFloors = std::make_unique<cXMLHandler>();
-        oXMLFloors->LoadDocument(path(QStringLiteral("Floors.xml")));
+        loadStore(oXMLFloors, QStringLiteral("Floors.xml"), {});
         return true;
     });
 }
@@ -402,12 +399,20 @@ bool cLocation::LoadFloors()
 bool cLocation::LoadLocations()
 {
     return Guarded(QStringLiteral("cLocation.Load Locations"), false, [&] {
-        oXMLLocations = std::make_unique<cXMLHandler>();
-        oXMLLocations->setLoadRule(ApplyLocationsDecimalMark);
-        oXMLLocations->LoadDocument(path(QStringLiteral("Locations.xml")));
-        ApplyLocationsDecimalMark(*oXMLLocations);
+        loadStore(oXMLLocations, QStringLiteral("Locations.xml"), ApplyLocationsDecimalMark);
         return true;
     });
+}
+
+void cLocation::loadStore(std::unique_ptr<cXMLHandler>& store, const QString& file,
+                          const std::function<void(cXMLHandler&)>& rule)
+{
+    if (!store)
+        store = std::make_unique<cXMLHandler>();
+    store->setLoadRule(rule);
+    store->LoadDocument(path(file));
+    if (rule)
+        rule(*store);
 }
 
 // Rows changed in memory and not saved are dropped by reading the files again, so that the next

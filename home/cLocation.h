@@ -83,8 +83,9 @@ public:
     // Rooms".
     void AnalyzeRooms(VSPrinter& vp, const QVariant& vFloorID = QVariant());
 
-    // Each replaces its store with a fresh load of the file; Rooms.xml and Locations.xml then get
-    // the user's decimal mark (saved once when a value was rewritten). Always true.
+    // Each loads its store again from the file, in place (the store object stays the same);
+    // Rooms.xml and Locations.xml then get the user's decimal mark (saved once when a value was
+    // rewritten). Always true.
     bool LoadRooms();
     bool LoadFloors();
     bool LoadLocations();
@@ -108,6 +109,8 @@ private:
     bool deleteLocation(Touched& touched);
     bool deleteFloor(qint32 floorId, Touched& touched);
     void reload(const Touched& touched);
+    void loadStore(std::unique_ptr<cXMLHandler>& store, const QString& file,
+                   const std::function<void(cXMLHandler&)>& rule);
     QString path(const QString& file) const { return m_dataFolder + file; }
 
     QString m_dataFolder;

@@ -2,6 +2,7 @@
 
 #include "DecimalMark.h"
 #include "StoredNumbers.h"
+#include "StoredRoom.h"
 #include "foundation/Global.h"
 #include "platform/MessageBoxes.h"
 #include "platform/Numbers.h"
@@ -33,53 +34,50 @@ cRoom::~cRoom() = default;
 
 bool cRoom::GetRoom(const qint32& lRoomID)
 {
+    m_unreadRow.reset();
     return Guarded(QStringLiteral("cRoom.Get Room"), false, [&] {
         cXMLHandler& rooms = require(oXMLRooms);
         if (!rooms.Find(kRoomId, lRoomID))
             return false;
-        const auto whole = [&](const char* name) {
-            return CLng(rooms.GetAttribute(QString::fromLatin1(name)));
-        };
-        const auto single = [&](const char* name) {
-            return static_cast<float>(
-                StoredFraction(rooms.GetAttribute(QString::fromLatin1(name))));
-        };
-        const auto flag = [&](const char* name) {
-            return platform::toBool(rooms.GetAttribute(QString::fromLatin1(name)));
-        };
+        const StoredRoom row = ReadStoredRoom(rooms.CurrentNode);
         // Read in full before any field changes: a row that fails part-way must not leave a mix
         // of two rooms that a later UpdateRoom would write out.
-        const qint32 roomId = whole("ROOMID");
-        const qint32 locationId = whole("LOCATIONID");
-        const qint32 floorId = whole("FLOORID");
-        const qint32 roomTypeId = whole("ROOMTYPEID");
-        const qint32 floorTypeId = whole("FLOORTYPEID");
-        const QString description = rooms.GetAttribute(QStringLiteral("DESCRIPTION"));
-        const float top = single("TOP");
-        const float left = single("LEFT");
-        const float length = single("LENGTH");
-        const float width = single("WIDTH");
-        const qint32 direction = whole("RELATIVEDIRECTION");
-        const bool entrance = flag("HASENTRANCE");
-        const bool beams = flag("HASEXPOSEDBEAMS");
-        const bool lowCeiling = flag("HASLOWCEILING");
-
-        RoomID = roomId;
-        LocationID = locationId;
-        FLOORID = floorId;
-        ROOMTYPEID = roomTypeId;
-        FLOORTYPEID = floorTypeId;
-        DESCRIPTION = description;
-        TOP = top;
-        LEFT = left;
-        Length = length;
-        WIDTH = width;
-        RelativeDirection = direction;
-        HasEntrance = entrance;
-        HASEXPOSEDBEAMS = beams;
-        HASLOWCEILING = lowCeiling;
+        m_unreadRow = row;
+        row.requireWhole();
+        m_unreadRow.reset();
+        takeFields(row);
         return true;
     });
+}
+
+void cRoom::takeFields(const StoredRoom& row)
+{
+    RoomID = row.roomId.valueOr(0);
+    LocationID = row.locationId.valueOr(0);
+    FLOORID = row.floorId.valueOr(0);
+    ROOMTYPEID = row.roomTypeId.valueOr(0);
+    FLOORTYPEID = row.floorTypeId.valueOr(0);
+    DESCRIPTION = row.description;
+    TOP = float(row.top.valueOr(0));
+    LEFT = float(row.left.valueOr(0));
+    Length = float(row.length.valueOr(0));
+    WIDTH = float(row.width.valueOr(0));
+    RelativeDirection = row.sector.valueOr(0);
+    HasEntrance = row.hasEntrance.valueOr(false);
+    HASEXPOSEDBEAMS = row.hasExposedBeams.valueOr(false);
+    HASLOWCEILING = row.hasLowCeiling.valueOr(false);
+}
+
+QList<QString> cRoom::TakeReadableFields(const qint32& lRoomID)
+{
+    if (!m_unreadRow)
+        return {};
+    const StoredRoom row = *m_unreadRow;
+    m_unreadRow.reset();
+    takeFields(row);
+    // The row was found by this id; its own may be what could not be read.
+    RoomID = lRoomID;
+    return row.unreadable();
 }
 
 // The stored forms of the fractions, worked out before anything is written.
@@ -138,6 +136,11 @@ bool cRoom::InsertRoom()
         QStringLiteral("cRoom.Insert Room"), [&](cXMLHandler& rooms, bool& touched, bool) {
             if (!cXMLHandler::CheckStorableTexts({DESCRIPTION}, QStringLiteral("Insert Room")))
                 return false;
+            // The plan's reader takes no negative size: such a row would never be drawn whole.
+            if (!(Length >= 0) || !(WIDTH >= 0))
+                throw platform::VbError(platform::ErrInvalidProcedureCall,
+                                        QStringLiteral("The length and width of a room cannot be "
+                                                       "negative. The room was not saved."));
             const std::optional<qint32> id = rooms.NextId(kRoomId);
             if (!id)
                 return false;

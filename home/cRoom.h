@@ -11,11 +11,13 @@
 // give false.
 
 #include "foundation/cXMLHandler.h"
+#include "home/StoredRoom.h"
 
 #include <QString>
 #include <QtGlobal>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class VSPrinter;
 
@@ -55,9 +57,15 @@ public:
     // Loads the row with that ROOMID. False when there is none, or after the error report when a
     // value is missing or unreadable; in both cases no field changes.
     bool GetRoom(const qint32& lRoomID);
+    // After GetRoom has refused a row it found because a value could not be read: loads the
+    // values that could be read into the fields, those that could not as 0, empty or False, and
+    // RoomID as `lRoomID`, so that an editor can show the room for repair. Gives the attribute
+    // names of the unreadable values (see StoredRoom::unreadable); empty, with no field changed,
+    // when the last GetRoom found no row or read it whole.
+    QList<QString> TakeReadableFields(const qint32& lRoomID);
     // Appends a row from the fields under a new id and saves; RoomID then holds the new id. False,
-    // with RoomID unchanged and nothing kept in memory, when no id could be worked out or the file
-    // could not be written.
+    // with RoomID unchanged and nothing kept in memory, when no id could be worked out, a size is
+    // negative (the error box) or the file could not be written.
     bool InsertRoom();
     // Rewrites the row of RoomID from the fields and saves; false when there is no such row or
     // the file could not be written.
@@ -72,6 +80,8 @@ public:
     bool LoadFlooring();
 
 private:
+    void takeFields(const StoredRoom& row);
+    std::optional<StoredRoom> m_unreadRow; // the row the last GetRoom refused
     struct Stored {
         QString top, left, length, width;
     };

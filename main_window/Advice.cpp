@@ -6,7 +6,9 @@
 
 #include "HelpPages.h"
 #include "foundation/Global.h"
+#include "foundation/ModuleState.h"
 #include "frmAbout.h"
+#include "home/cLocation.h"
 #include "home/ui/frmPrintPreview.h"
 #include "nine_ki/ui/frmNineKi.h"
 #include "profile/ui/frmElements.h"
@@ -29,7 +31,12 @@ void frmView::mnuAdviceNineKi_Click()
 
 void frmView::mnuAdviceRooms_Click()
 {
-    IgnoreErrors([] { frmPrintPreview::PrintRoomReport(); });
+    IgnoreErrors([] {
+        // The report reads the home's rooms, which are not read before they are needed.
+        if (CurrentLocation && !CurrentLocation->oXMLRooms)
+            CurrentLocation->LoadRooms();
+        frmPrintPreview::PrintRoomReport();
+    });
 }
 
 void frmView::mnuAdviceElement_Click()

@@ -1,5 +1,7 @@
 #include "ElasticPanel.h"
 
+#include "foundation/ui/ElidedLabel.h"
+
 #include <QHBoxLayout>
 #include <QLabel>
 
@@ -28,9 +30,11 @@ QString CaptionDisplayText(const QString& caption)
 ElasticPanel::ElasticPanel(Kind kind, QWidget* parent) : QFrame(parent)
 {
     auto* layout = new QHBoxLayout(this);
-    m_text = new QLabel(this);
+    // A title stays on one line, shortened when it is longer than the pane is wide (a name
+    // without blanks cannot wrap, and would widen the window past the screen).
+    m_text = kind == Kind::Title ? new ElidedLabel(this) : new QLabel(this);
     m_text->setTextFormat(Qt::PlainText);
-    m_text->setWordWrap(true);
+    m_text->setWordWrap(kind != Kind::Title);
     if (kind == Kind::Title) {
         layout->setContentsMargins(8, 6, 8, 6);
         setFrameShape(QFrame::StyledPanel);

@@ -59,7 +59,7 @@ public:
         painter->resetTransform();
         painter->setClipRect(device);
         painter->fillRect(device, m_color);
-        painter->setPen(QColor(96, 96, 96));
+        painter->setPen(FloorPlanView::boxFrameColor());
         painter->drawRect(device.adjusted(0, 0, -1, -1));
         painter->setPen(widget ? widget->palette().color(QPalette::Text) : QColor(Qt::black));
         const QFontMetrics fm(painter->font());
@@ -294,7 +294,8 @@ void FloorPlanView::drawBackground(QPainter* painter, const QRectF& rect)
     if (m_outlines.isEmpty())
         return;
 
-    QPen pen(Qt::black, 0);
+    // One pixel wide at every zoom step, dashed and light: another floor's rooms, not this one's.
+    QPen pen(outlineColor(), 0, Qt::DashLine);
     pen.setCosmetic(true);
     painter->setPen(pen);
     const QFontMetrics fm(font());
@@ -319,6 +320,7 @@ void FloorPlanView::drawBackground(QPainter* painter, const QRectF& rect)
         const QPointF at = painter->worldTransform().map(QPointF(o.L + 10.0, o.T + 10.0));
         painter->save();
         painter->resetTransform();
+        painter->setPen(outlineColor());
         painter->drawText(at + QPointF(0, fm.ascent()), o.DESCRIPTION);
         painter->restore();
     }

@@ -5,7 +5,8 @@
 // with the inverse of that scale.
 //
 // The view draws what its FloorPlanModel holds: one box (recRoom) per room on show, named one
-// word a line, the selected box highlighted; and behind them the outlines of another floor. It
+// word a line, the selected box highlighted; and behind them the outlines of another floor, in
+// lighter dashed lines with lighter names. It
 // changes no data: it turns the pointer into signals, and the owner calls the model and then
 // refreshes the view.
 //
@@ -32,6 +33,11 @@ class FloorPlanView : public QGraphicsView
 public:
     // The background of the selected room's box: RGB(200, 220, 250).
     static QColor selectedColor() { return QColor(200, 220, 250); }
+    // The frame of a room box, drawn solid.
+    static QColor boxFrameColor() { return QColor(96, 96, 96); }
+    // The outlines of the floor before and their names: lighter than the boxes' frames and
+    // names, and the lines dashed, so they are not taken for rooms of the floor on show.
+    static QColor outlineColor() { return QColor(165, 165, 165); }
 
     explicit FloorPlanView(QWidget* parent = nullptr);
     ~FloorPlanView() override;

@@ -31,7 +31,14 @@ void OpenHelpPage(const QString& path, const QString& title)
     const QString address = HelpSiteAddress() + path;
     // The desktop tells only whether a program took the address: a browser that fails later on
     // is its own business.
-    if (!platform::OpenAddress(address))
+    if (platform::OpenAddress(address))
+        return;
+    // The shipped pages need no network: asking for one would send the user looking for a
+    // fault that is not there.
+    if (QUrl(address).isLocalFile())
+        platform::MsgBox(QStringLiteral("Unable to open the page ") + address + u'.',
+                         platform::vbInformation, title);
+    else
         platform::MsgBox(QStringLiteral("Unable to open your browser and connect to the site.  "
                                         "Please connect to the internet and navigate to ") +
                              address,

@@ -10,6 +10,7 @@ QString HelpKey();
 // The site address with no closing "/": the setting, or the shipped help folder.
 QString HelpSiteAddress();
 // Opens the site's page `path` ("/faq.html") in the desktop's browser. When no browser could be
-// opened, the information box "Unable to open your browser and connect to the site.  Please
-// connect to the internet and navigate to " and the page's full address, titled `title`.
+// opened, an information box titled `title`: for a web address "Unable to open your browser and
+// connect to the site.  Please connect to the internet and navigate to " and the page's full
+// address; for a page of the shipped folder "Unable to open the page " and its full address.
 void OpenHelpPage(const QString& path, const QString& title);

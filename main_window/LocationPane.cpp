@@ -7,10 +7,12 @@
 #include "ElasticPanel.h"
 #include "FloorPlanView.h"
 #include "FormState.h"
+#include "compass/ui/frmRoomDirection.h"
 #include "compass/ui/frmSetDirection.h"
 
 #include "foundation/Global.h"
 #include "foundation/ModuleState.h"
+#include "foundation/NameLength.h"
 #include "foundation/RegistryKeys.h"
 #include "foundation/clsRegistry.h"
 #include "foundation/ui/RowLists.h"
@@ -34,8 +36,8 @@
 namespace
 {
 
-const QString Insert = QStringLiteral("INSERT");
-const QString Update = QStringLiteral("UPDATE");
+constexpr auto Insert = FormState::EditModes::Insert;
+constexpr auto Update = FormState::EditModes::Update;
 const QString SaveQuestion =
     QStringLiteral("Would you like to save the changes to this location before proceeding?");
 const QString NewHomeCaption =
@@ -77,9 +79,12 @@ QLabel* label(QWidget* parent, const char* name, const QString& text)
 
 LocationDialogs& locationDialogs()
 {
+    // The room editor reaches the compass dialogs, built on it, through what it is given.
+    static const RoomEditorDialogs editor{
+        [](const QString& name, qint32 room) { frmRoomDirection::ShowDirection(name, room); }};
     static LocationDialogs dialogs{
-        [](qint32 home, qint32 floor) { return frmRoom::NewRoom(home, floor); },
-        [](qint32 room) { return frmRoom::OpenRoom(room); },
+        [](qint32 home, qint32 floor) { return frmRoom::NewRoom(home, floor, editor); },
+        [](qint32 room) { return frmRoom::OpenRoom(room, editor); },
         [] { return frmSetDirection::SetDirection(); },
     };
     return dialogs;
@@ -131,6 +136,8 @@ void LocationPane::buildControls()
     txtLocation = new QLineEdit(form);
     txtLocation->setObjectName(QStringLiteral("txtLocation"));
     txtLocation->setToolTip(QStringLiteral("Enter a description for the Location"));
+    txtLocation->setMaxLength(NameMaxLength);
+    cboLocation->lineEdit()->setMaxLength(NameMaxLength);
     // Both lie in the same place; the pane's mode shows one of them.
     grid->addWidget(cboLocation, 1, 0, 1, 2);
     grid->addWidget(txtLocation, 1, 0, 1, 2);
@@ -265,7 +272,7 @@ void LocationPane::connectMenu()
 
 // ---- Modes ---------------------------------------------------------------------------------
 
-void LocationPane::setEditMode(const QString& mode)
+void LocationPane::setEditMode(FormState::EditModes mode)
 {
     m_editMode = mode;
     m_state.EditMode = mode;
@@ -323,9 +330,11 @@ void LocationPane::refreshCommands()
     const bool homeShown = m_selectMode && m_homeOnShow && CurrentLocation;
     const bool rooms = homeShown && lstRooms->count() > 0;
     mnuLocationsNew->setEnabled(m_selectMode);
-    for (QAction* a : {mnuLocationsDelete, mnuLocationsNewFloor, mnuLocationsNewRoom,
-                       mnuLocationsDeleteFloor, mnuLocationsRenameFloor})
+    for (QAction* a : {mnuLocationsDelete, mnuLocationsNewFloor, mnuLocationsNewRoom})
         a->setEnabled(homeShown);
+    // Renaming and deleting act on the floor picked; a home without floors has none.
+    for (QAction* a : {mnuLocationsDeleteFloor, mnuLocationsRenameFloor})
+        a->setEnabled(homeShown && cboFloors->count() > 0);
     if (m_commands.mnuAdviceRooms)
         m_commands.mnuAdviceRooms->setEnabled(homeShown);
     for (QAction* a : {mnuLocationsDirections, mnuLocationsOpenRoom, mnuLocationsDeleteRoom})
@@ -458,6 +467,8 @@ void LocationPane::NewLocation()
         emit navigationWanted();
         setNewHomeMode();
         ClearScreenLocation();
+        // Every new home starts at one floor, not at the count typed for the one before.
+        txtNumFloors->setText(QStringLiteral("1"));
         refreshCommands();
     });
 }
@@ -468,7 +479,6 @@ void LocationPane::OpenCurrentLocation(qint32 openAbove, bool refill, bool blank
         CurrentLocation = new cLocation();
         CurrentLocation->LoadLocations();
         CurrentLocation->LoadFloors();
-        CurrentLocation->LoadRooms();
         CurrentLocation->CreateLocation();
         if (blankPanel)
             emit statusChanged(QString());
@@ -689,9 +699,11 @@ void LocationPane::mnuLocationsRenameFloor_Click()
         if (cboFloors->count() == 0 || index < 0)
             return;
         const QString current = cboFloors->itemText(index);
+        // A floor's name holds no more than a name field takes.
         const QString answer =
             platform::InputBox(QStringLiteral("Please Enter a new name for this floor."),
-                               QStringLiteral("Rename Floor"), current);
+                               QStringLiteral("Rename Floor"), current)
+                .left(NameMaxLength);
         if (answer == current || answer.isEmpty())
             return;
         if (home().RenameFloor(cboFloors->itemDataAt(index), answer))

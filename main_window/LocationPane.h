@@ -12,8 +12,14 @@
 // pane finds the menu's entries by name, connects them and keeps them enabled as its state asks.
 // The same menu pops up over a room box.
 //
+// The room list and the floor plan are filled only while the pane is shown: a floor picked while
+// it is hidden (the start, on the profile pane) has its rooms read and listed when the pane is
+// next shown.
+//
 // Errors: each procedure and handler reports under its label ("frmView.Save Location"), the
 // labels the main window has always used.
+
+#include "FormState.h"
 
 #include <QString>
 #include <QWidget>
@@ -22,7 +28,6 @@
 
 class ElasticPanel;
 class FloorPlanView;
-struct FormState;
 class QAction;
 class QLabel;
 class QLineEdit;
@@ -76,8 +81,8 @@ public:
     // record object was missing.
     void OpenCurrentLocation(qint32 openAbove, bool refill, bool blankPanel);
 
-    // "INSERT" while a new home is entered, else "UPDATE".
-    const QString& LocationEditMode() const { return m_editMode; }
+    // Insert while a new home is entered, else Update.
+    FormState::EditModes LocationEditMode() const { return m_editMode; }
     platform::EditableItemDataComboBox* locationPicker() const { return cboLocation; }
     FloorPlanView* floorPlan() const { return picFloorPlan; }
 
@@ -87,12 +92,16 @@ signals:
     // The pane wants its navigation button down (without the button's click).
     void navigationWanted();
 
+protected:
+    // Fills the rooms that waited when the pane is shown.
+    bool event(QEvent* event) override;
+
 private:
     void buildControls();
     void connectMenu();
     QAction* menuEntry(const char* name) const;
 
-    void setEditMode(const QString& mode);
+    void setEditMode(FormState::EditModes mode);
     void setSelectMode();
     void setNewHomeMode();
     void setSaveEnabled(bool enabled);
@@ -134,9 +143,10 @@ private:
 
     FormState& m_state;
     Commands m_commands;
-    QString m_editMode;
+    FormState::EditModes m_editMode;
     bool m_selectMode = true;
-    bool m_homeOnShow = false; // a stored home is shown in select mode
+    bool m_homeOnShow = false;   // a stored home is shown in select mode
+    bool m_roomsWaiting = false; // FillRooms ran while the pane was hidden
     qint32 SavedLocationID = 0;
 
     ElasticPanel* vsTopLocation = nullptr;

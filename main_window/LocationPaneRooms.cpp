@@ -13,6 +13,7 @@
 #include "platform/ItemDataControls.h"
 
 #include <QAction>
+#include <QEvent>
 #include <QMenu>
 #include <QPushButton>
 
@@ -35,7 +36,18 @@ void LocationPane::clearRooms()
     picFloorPlan->hideRooms();
     picFloorPlan->clearDrawing();
     CurrentFloorID = 0;
+    m_roomsWaiting = false;
     refreshCommands();
+}
+
+bool LocationPane::event(QEvent* event)
+{
+    const bool result = QWidget::event(event);
+    // The frame shows the pane (its stack brings it to the front): rooms that waited are filled
+    // now, before the user can see or reach them.
+    if (event->type() == QEvent::ShowToParent && m_roomsWaiting)
+        FillRooms();
+    return result;
 }
 
 // Each step goes on when the one before it failed, so that a room whose values cannot be read is
@@ -48,6 +60,14 @@ void LocationPane::FillRooms()
         picFloorPlan->hideRooms();
         FloorPlanModel& model = picFloorPlan->model();
         model.Clear();
+        // A hidden pane waits: the rooms are read and listed when it is shown, so a start on the
+        // profile pane never reads Rooms.xml.
+        m_roomsWaiting = isHidden();
+        if (m_roomsWaiting) {
+            m_state.IsFilling = false;
+            refreshCommands();
+            return;
+        }
         // Changes saved by the room editor and the compass dialogs are seen. A copy that is
         // still the file's latest version is kept: reading a large Rooms.xml again at every
         // floor pick (and at start, right after the home loaded it) would only repeat the load.
@@ -59,8 +79,13 @@ void LocationPane::FillRooms()
         const int floor = cboFloors->currentIndex();
         if (floor >= 0 && CurrentLocation && CurrentLocation->oXMLRooms) {
             model.Fill(*CurrentLocation->oXMLRooms, cboFloors->itemDataAt(floor));
-            for (int i = 0; i < model.count(); ++i)
-                lstRooms->addItemWithData(model.room(i).DESCRIPTION, model.room(i).RoomID);
+            QStringList names;
+            QList<qint32> ids;
+            for (int i = 0; i < model.count(); ++i) {
+                names << model.room(i).DESCRIPTION;
+                ids << model.room(i).RoomID;
+            }
+            lstRooms->addItemsWithData(names, ids);
             picFloorPlan->showRooms();
             if (model.count() > 0)
                 DrawRooms();
@@ -198,8 +223,10 @@ void LocationPane::mnuLocationsDeleteRoom_Click()
             throw platform::VbError(platform::ErrObjectNotSet);
         if (!rooms->Find(QStringLiteral("ROOMID"), lstRooms->itemDataAt(index)))
             return;
-        rooms->Delete();
-        rooms->SaveDocument();
+        // A delete that was not saved (its box has told why) is dropped: the room stays listed,
+        // as it stays in the file.
+        if (!rooms->Delete() || !rooms->SaveDocument())
+            h.LoadRooms();
         FillRooms();
     });
 }

@@ -5,6 +5,7 @@
 
 #include "ElasticPanel.h"
 #include "FormState.h"
+#include "foundation/NameLength.h"
 #include "platform/ItemDataControls.h"
 
 #include <QButtonGroup>
@@ -100,6 +101,8 @@ void ProfilePane::buildPane()
     txtProfileName = new QLineEdit(form);
     txtProfileName->setObjectName(QStringLiteral("txtProfileName"));
     txtProfileName->setToolTip(QStringLiteral("Enter a Name for the Profile"));
+    txtProfileName->setMaxLength(NameMaxLength);
+    cboProfileName->lineEdit()->setMaxLength(NameMaxLength);
     txtProfileName->hide();
     // Both lie in the same place; the pane's mode shows one of them.
     grid->addWidget(cboProfileName, 0, 1, 1, 2);

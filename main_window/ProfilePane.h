@@ -8,6 +8,8 @@
 // Errors: each procedure and handler reports under its label ("frmView.Save Profile",
 // "frmView.cboProfileName_Click"), the labels the main window has always used.
 
+#include "FormState.h"
+
 #include <QList>
 #include <QString>
 #include <QWidget>
@@ -21,7 +23,6 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 class QTabWidget;
-struct FormState;
 namespace platform
 {
 class EditableItemDataComboBox;
@@ -63,9 +64,9 @@ public:
     // refills the picker first; `blankPanel` empties the status panel when a new record begins.
     void OpenCurrentProfile(qint32 openAbove, bool refill, bool blankPanel);
 
-    // The pane's own mode: "INSERT" while a new profile is entered, else "UPDATE". Save and
+    // The pane's own mode: Insert while a new profile is entered, else Update. Save and
     // Calculate go by it, never by the shared EditMode, which the other pane also writes.
-    const QString& ProfileEditMode() const { return m_profileEditMode; }
+    FormState::EditModes ProfileEditMode() const { return m_profileEditMode; }
 
     // The Profiles menu, as the frame routes it.
     void mnuProfilesNew_Click();
@@ -135,6 +136,6 @@ private:
     QLabel* lblSummary = nullptr;
 
     qint32 SavedProfileID = 0;
-    QString m_profileEditMode = QStringLiteral("UPDATE");
+    FormState::EditModes m_profileEditMode = FormState::EditModes::Update;
     bool m_profileOnShow = false; // a stored profile is shown in select mode
 };

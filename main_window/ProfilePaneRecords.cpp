@@ -30,8 +30,8 @@
 namespace
 {
 
-const QString Insert = QStringLiteral("INSERT");
-const QString Update = QStringLiteral("UPDATE");
+constexpr auto Insert = FormState::EditModes::Insert;
+constexpr auto Update = FormState::EditModes::Update;
 const QString CrLf = QStringLiteral("\r\n");
 const QString SaveQuestion =
     QStringLiteral("Would you like to save the changes to this profile before proceeding?");

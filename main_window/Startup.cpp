@@ -30,7 +30,8 @@ void Main()
                 CurrentLocation = new cLocation();
             CurrentLocation->LoadLocations();
             CurrentLocation->LoadFloors();
-            CurrentLocation->LoadRooms();
+            // Rooms.xml waits for the location pane's first showing or a window that needs the
+            // rooms: the first screen shows none of them.
             if (!lastLocation.isEmpty())
                 CurrentLocation->GetLocation(lastLocation);
 

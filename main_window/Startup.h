@@ -1,6 +1,6 @@
 #pragma once
 // The program's start: fills the module state, loads the current home and profile, and shows the
-// main window without waiting for it.
+// main window without waiting for it. The home's rooms (Rooms.xml) are not read at start.
 
 class QApplication;
 

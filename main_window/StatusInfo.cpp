@@ -1,5 +1,6 @@
 #include "StatusInfo.h"
 
+#include "foundation/ui/ElidedLabel.h"
 #include "platform/Dates.h"
 
 #include <QDateTime>
@@ -14,11 +15,11 @@ StatusInfo::StatusInfo(QWidget* parent) : QStatusBar(parent)
                            QStringLiteral("Location"), QStringLiteral("Date"),
                            QStringLiteral("Time")};
     for (const QString& key : keys) {
-        auto* label = new QLabel(this);
+        // A long name is shortened rather than widening the window; its tool tip shows it whole.
+        auto* label = new ElidedLabel(this);
         label->setObjectName(QStringLiteral("sbInfo_") + key);
         label->setFrameShape(QFrame::StyledPanel);
         label->setFrameShadow(QFrame::Sunken);
-        label->setTextFormat(Qt::PlainText);
         label->setMargin(2);
         if (key == QLatin1String("Help"))
             addWidget(label, 2);

@@ -1,6 +1,7 @@
 #pragma once
 // The main window's status bar: five panels addressed by key ("Help", "Profile", "Location",
-// "Date", "Time"). The date and time panels keep themselves current.
+// "Date", "Time"). The date and time panels keep themselves current. A text longer than its panel
+// is shortened with "…" and shown whole in the panel's tool tip.
 
 #include <QStatusBar>
 #include <QString>

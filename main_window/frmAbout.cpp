@@ -9,7 +9,6 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPushButton>
-#include <QScreen>
 #include <QtMath>
 
 QString AppVersionInfo::Title()
@@ -36,11 +35,9 @@ QString AppVersionInfo::Comments()
 void frmAbout::ShowAbout()
 {
     GuardedVoid(QStringLiteral("frmAbout.ShowAbout"), [] {
+        // The box is as high as its lines need (it was 4980 twips, which left an empty band
+        // above the comment line).
         frmAbout box(QApplication::activeWindow());
-        // 4980 twips high at the screen's logical resolution.
-        const QScreen* s = box.screen();
-        const double dpi = s ? s->logicalDotsPerInchY() : 96.0;
-        box.resize(box.width(), qRound(4980 * dpi / 1440.0));
         box.exec();
     });
 }
@@ -71,7 +68,7 @@ frmAbout::frmAbout(QWidget* parent) : QDialog(parent)
     lblTitle->setFont(big);
     lblVersion = label("lblVersion");
     lblDescription = label("lblDescription");
-    texts->addStretch(1);
+    texts->addSpacing(lblDescription->fontMetrics().height() / 2);
     lblDisclaimer = label("lblDisclaimer");
     QFont small = lblDisclaimer->font();
     small.setPointSizeF(small.pointSizeF() * 0.9);
@@ -87,8 +84,21 @@ frmAbout::frmAbout(QWidget* parent) : QDialog(parent)
     outer->addLayout(texts, 1);
     connect(cmdOK, &QPushButton::clicked, this, &frmAbout::cmdOK_Click);
 
-    resize(460, 332);
+    // A fixed size, with no minimise and maximise buttons: the box has nothing to show more of.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     Form_Load();
+    fixSize();
+}
+
+void frmAbout::fixSize()
+{
+    constexpr int Width = 460;
+    QLayout* box = layout();
+    box->activate();
+    const int height =
+        box->hasHeightForWidth() ? box->heightForWidth(Width) : box->sizeHint().height();
+    setFixedSize(Width, height);
 }
 
 frmAbout::~frmAbout() = default;

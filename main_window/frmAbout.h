@@ -1,7 +1,8 @@
 #pragma once
 // The about box: the program's picture, its title, version, legal lines and a comment line, and
-// OK. Open it through ShowAbout, which loads it afresh, shows it modally and discards it; its
-// placement is kept like every window's.
+// OK, in a dialog of fixed size without minimise and maximise buttons. Open it through ShowAbout,
+// which loads it afresh, shows it modally and discards it; its placement is kept like every
+// window's.
 
 #include "foundation/ui/FormSettings.h"
 #include <QDialog>
@@ -47,5 +48,7 @@ protected:
 
 private:
     void Form_Load();
+    // Fixes the box at its width and the height its lines take there.
+    void fixSize();
     PlacementOnClose m_placement;
 };

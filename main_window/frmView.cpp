@@ -57,7 +57,6 @@ frmView::~frmView()
 void frmView::buildFrame()
 {
     buildMenus();
-    buildNavigation();
 
     m_panes = new QStackedWidget(this);
     m_panes->setObjectName(QStringLiteral("vsPanes"));
@@ -76,6 +75,9 @@ void frmView::buildFrame()
     m_panes->addWidget(vsMainProfile);
     m_panes->addWidget(vsMainLocation);
     setCentralWidget(m_panes);
+    // After the panes, so that the keyboard starts in the pane on show and Tab comes to the tool
+    // bar from its last field.
+    buildNavigation();
 
     sbInfo = new StatusInfo(this);
     setStatusBar(sbInfo);
@@ -129,12 +131,13 @@ void frmView::buildNavigation()
         const char* description;
         const char* tip;
         const char* picture;
+        Qt::Key shortcut;
     };
     const Button buttons[] = {
         {&btnProfiles, "Profiles", "PROFILE", "Choose a profile",
-         "Click to choose or edit a profile", "Profiles"},
+         "Click to choose or edit a profile", "Profiles", Qt::Key_1},
         {&btnLocations, "Locations", "LOCATION", "Choose or edit locations",
-         "Click to choose or edit a location", "Locations"},
+         "Click to choose or edit a location", "Locations", Qt::Key_2},
     };
     for (const Button& b : buttons) {
         auto* action = new QAction(QString::fromLatin1(b.caption), group);
@@ -142,13 +145,20 @@ void frmView::buildNavigation()
         action->setData(QString::fromLatin1(b.key));
         action->setCheckable(true);
         action->setStatusTip(QString::fromLatin1(b.description));
-        action->setToolTip(QString::fromLatin1(b.tip));
+        // The panes are reached from the keyboard too; the tip tells how.
+        const QKeySequence shortcut(Qt::CTRL | b.shortcut);
+        action->setShortcut(shortcut);
+        action->setToolTip(QString::fromLatin1(b.tip) + QStringLiteral(" (") +
+                           shortcut.toString(QKeySequence::NativeText) + QStringLiteral(")"));
         action->setIcon(imlNavBar().picture(QString::fromLatin1(b.picture)));
         tlbNavigation->addAction(action);
         if (QWidget* w = tlbNavigation->widgetForAction(action)) {
             w->setObjectName(QStringLiteral("tlbNavigation_") + QString::fromLatin1(b.key) +
                              QStringLiteral("_Button"));
             w->setAccessibleName(action->text());
+            // Tool bar buttons take no focus by default; these are in the Tab order, so the
+            // keyboard reaches them (Space presses them).
+            w->setFocusPolicy(Qt::TabFocus);
             w->setAccessibleDescription(QString::fromLatin1(b.description));
         }
         *b.action = action;
@@ -234,7 +244,7 @@ void frmView::Form_Load()
         vsMainLocation->OpenCurrentLocation(-1, true, true);
         vsMainProfile->OpenCurrentProfile(-1, true, true);
 
-        CurrentView = QStringLiteral("PROFILE");
+        CurrentView = Views::Profile;
         showPane(CurrentView);
     });
 }
@@ -271,21 +281,21 @@ void frmView::tlbNavigation_ButtonClick(QAction* button)
     GuardedVoid(QStringLiteral("frmView.tlbNavigation_ButtonClick"), [&] {
         const QString key = button ? button->data().toString() : QString();
         if (key == QLatin1String("PROFILE")) {
-            CurrentView = QStringLiteral("PROFILE");
+            CurrentView = Views::Profile;
             // Reopens the stored profile: unsaved edits are dropped without a question.
             vsMainProfile->OpenCurrentProfile(0, false, false);
             showPane(CurrentView);
         } else if (key == QLatin1String("LOCATION")) {
-            CurrentView = QStringLiteral("LOCATION");
+            CurrentView = Views::Location;
             vsMainLocation->OpenCurrentLocation(0, false, false);
             showPane(CurrentView);
         }
     });
 }
 
-void frmView::showPane(const QString& view)
+void frmView::showPane(Views view)
 {
-    const bool profile = view == QLatin1String("PROFILE");
+    const bool profile = view == Views::Profile;
     m_panes->setCurrentWidget(profile ? static_cast<QWidget*>(vsMainProfile) : vsMainLocation);
     mnuProfiles->menuAction()->setVisible(profile);
     mnuLocations->menuAction()->setVisible(!profile);

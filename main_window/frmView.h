@@ -58,7 +58,7 @@ private:
     void buildNavigation();
     void tlbNavigation_ButtonClick(QAction* button);
     void mnuFileExit_Click();
-    void showPane(const QString& view);
+    void showPane(Views view);
     void setStatusPanel(const QString& key, const QString& text);
     // Puts the pane's navigation button down without running its click.
     void pressNavigationButton(QAction* button);

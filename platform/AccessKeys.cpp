@@ -9,6 +9,7 @@
 #include <QMenuBar>
 #include <QPointer>
 #include <QWidget>
+#include <utility>
 
 namespace platform
 {
@@ -45,19 +46,26 @@ SharedAccessKeys::SharedAccessKeys(QMenuBar* bar, QWidget* window)
 
 void SharedAccessKeys::refresh()
 {
-    for (QMenu* m : std::as_const(m_menus))
+    for (const QPointer<QMenu>& m : std::as_const(m_menus))
         if (m)
             m->removeEventFilter(this);
-    m_menus = barMenus(m_bar);
+    m_menus.clear();
+    // Controls that keep sharing a key keep their turn.
+    const QList<Shared> previous = std::exchange(m_shared, {});
+    if (!m_bar || !m_window)
+        return;
+    for (QMenu* m : barMenus(m_bar))
+        m_menus.append(m);
     QList<Shared> shared;
-    for (QMenu* m : std::as_const(m_menus)) {
+    for (const QPointer<QMenu>& m : std::as_const(m_menus)) {
         const int key = accessKey(m->menuAction()->text());
         if (!key)
             continue;
         Shared s;
         s.key = key;
         for (QAbstractButton* b : m_window->findChildren<QAbstractButton*>()) {
-            if (accessKey(b->text()) != key)
+            // A dialog parented to the window keeps its keys: it is a window of its own.
+            if (b->window() != m_window || accessKey(b->text()) != key)
                 continue;
             // The window-wide key goes; the menu reaches the control instead. A caption set
             // later brings the key back until the next refresh.
@@ -65,7 +73,7 @@ void SharedAccessKeys::refresh()
             b->setProperty("fsSharedAccessKey", key);
             s.controls.append(b);
         }
-        for (const Shared& old : std::as_const(m_shared))
+        for (const Shared& old : previous)
             if (old.key == key && old.controls == s.controls)
                 s.next = old.next;
         if (!s.controls.isEmpty()) {
@@ -76,14 +84,40 @@ void SharedAccessKeys::refresh()
     m_shared = shared;
 }
 
+bool SharedAccessKeys::altKey(QMenu* menu, const QKeyEvent& key)
+{
+    if (key.type() == QEvent::KeyPress) {
+        // The open menu would close at once; it waits for the letter, or for Alt going up.
+        m_altAlone = menu;
+        return true;
+    }
+    if (key.type() == QEvent::KeyRelease) {
+        if (m_altAlone == menu) {
+            m_altAlone.clear();
+            menu->hide();
+        }
+        return true;
+    }
+    return false;
+}
+
 bool SharedAccessKeys::eventFilter(QObject* watched, QEvent* event)
 {
-    const bool override = event->type() == QEvent::ShortcutOverride;
-    if (!override && event->type() != QEvent::KeyPress)
+    const QEvent::Type type = event->type();
+    const bool override = type == QEvent::ShortcutOverride;
+    if (!override && type != QEvent::KeyPress && type != QEvent::KeyRelease)
         return false;
     auto* menu = qobject_cast<QMenu*>(watched);
     auto* key = static_cast<QKeyEvent*>(event);
-    if (!menu || !(key->modifiers() & Qt::AltModifier))
+    if (!menu)
+        return false;
+    if (key->key() == Qt::Key_Alt && !override)
+        return altKey(menu, *key);
+    if (type == QEvent::KeyRelease)
+        return false;
+    if (type == QEvent::KeyPress)
+        m_altAlone.clear();
+    if (!(key->modifiers() & Qt::AltModifier))
         return false;
     if (accessKey(menu->menuAction()->text()) != key->key())
         return false;
@@ -106,7 +140,7 @@ void SharedAccessKeys::reach(Shared& shared, QMenu* menu)
 {
     QAbstractButton* target = nullptr;
     for (int tries = 0; tries < shared.controls.size() && !target; ++tries) {
-        QAbstractButton* b = shared.controls.at(shared.next % shared.controls.size());
+        QAbstractButton* b = shared.controls.at(shared.next % shared.controls.size()).data();
         shared.next = (shared.next + 1) % shared.controls.size();
         if (b && b->isVisible() && b->isEnabled())
             target = b;

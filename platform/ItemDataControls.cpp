@@ -1,7 +1,10 @@
 #include "ItemDataControls.h"
 
+#include <algorithm>
+
 #include <QLineEdit>
 #include <QSignalBlocker>
+#include <QStandardItemModel>
 
 namespace platform
 {
@@ -14,6 +17,30 @@ ItemDataComboBox::ItemDataComboBox(QWidget* parent) : QComboBox(parent)
 void ItemDataComboBox::addItemWithData(const QString& text, qint32 id)
 {
     addItem(text, id);
+}
+
+void ItemDataComboBox::addItemsWithData(const QStringList& texts, const QList<qint32>& ids)
+{
+    Q_ASSERT(texts.size() == ids.size());
+    const qsizetype n = std::min(texts.size(), ids.size());
+    if (n == 0)
+        return;
+    // The entries as addItem makes them (text, id under Qt::UserRole), inserted as one block.
+    if (auto* items = qobject_cast<QStandardItemModel*>(model())) {
+        QList<QStandardItem*> rows;
+        rows.reserve(n);
+        for (qsizetype i = 0; i < n; ++i) {
+            auto* row = new QStandardItem(texts[i]);
+            row->setData(ids[i], Qt::UserRole);
+            rows.append(row);
+        }
+        items->invisibleRootItem()->appendRows(rows);
+        return;
+    }
+    const int first = count();
+    addItems(texts.mid(0, n));
+    for (qsizetype i = 0; i < n; ++i)
+        setItemData(first + int(i), ids[i]);
 }
 
 qint32 ItemDataComboBox::itemDataAt(int index) const
@@ -82,6 +109,14 @@ void ItemDataListBox::addItemWithData(const QString& text, qint32 id)
 {
     auto* item = new QListWidgetItem(text, this);
     item->setData(Qt::UserRole, id);
+}
+
+void ItemDataListBox::addItemsWithData(const QStringList& texts, const QList<qint32>& ids)
+{
+    const int first = count();
+    addItems(texts);
+    for (qsizetype i = 0; i < texts.size() && i < ids.size(); ++i)
+        item(first + int(i))->setData(Qt::UserRole, ids.at(i));
 }
 
 qint32 ItemDataListBox::itemDataAt(int index) const

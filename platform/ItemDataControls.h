@@ -17,6 +17,9 @@ class ItemDataComboBox : public QComboBox, public ItemDataControl
 public:
     explicit ItemDataComboBox(QWidget* parent = nullptr);
     void addItemWithData(const QString& text, qint32 id);
+    // Adds the entries, texts[i] with ids[i], in one insertion (a long list is laid out and
+    // signalled once, not once per entry). The two lists are of the same length.
+    void addItemsWithData(const QStringList& texts, const QList<qint32>& ids);
     qint32 itemDataAt(int index) const;
     int listCount() const override { return count(); }
     QString itemDataText(int index) const override;
@@ -57,6 +60,9 @@ class ItemDataListBox : public QListWidget, public ItemDataControl
 public:
     explicit ItemDataListBox(QWidget* parent = nullptr);
     void addItemWithData(const QString& text, qint32 id);
+    // Appends the entries in one step, each text with the id of the same position (`ids` as long
+    // as `texts`). Filling a long list one entry at a time costs more than linear time.
+    void addItemsWithData(const QStringList& texts, const QList<qint32>& ids);
     qint32 itemDataAt(int index) const;
     int listCount() const override { return count(); }
     QString itemDataText(int index) const override;

@@ -2,6 +2,8 @@
 
 #include "VbError.h"
 
+#include <QLocale>
+
 #include <cmath>
 #include <limits>
 #include <optional>
@@ -89,6 +91,15 @@ qint32 roundToLong(double value)
 qint32 toLong(const QString& text, const QString& mark)
 {
     return roundToLong(toDouble(text, mark));
+}
+
+std::optional<double> typedNumber(const QString& text)
+{
+    bool ok = false;
+    const double value = QLocale().toDouble(text, &ok);
+    if (!ok || !std::isfinite(value))
+        return std::nullopt;
+    return value;
 }
 
 bool toBool(const QString& text)

@@ -7,6 +7,7 @@
 
 #include <QString>
 #include <QtGlobal>
+#include <optional>
 
 namespace platform
 {
@@ -24,6 +25,12 @@ qint32 toLong(const QString& text, const QString& mark = QStringLiteral("."));
 // A double as a 32-bit whole number, halves to even; throws ErrOverflow when out of range or not
 // finite.
 qint32 roundToLong(double value);
+
+// A number as a person types it in the user's number format (the default QLocale): its decimal
+// mark, its group separator where the locale groups digits ("1,000" and "1,000.5" in English,
+// "1.000" and "12,5" in German), its signs and an exponent, with blanks around. nullopt for any
+// other text, the empty text, and numbers that are not finite ("inf", "nan", "1e400").
+std::optional<double> typedNumber(const QString& text);
 
 // "True"/"False" in any letter case, or a number (0 is false); throws ErrTypeMismatch otherwise.
 bool toBool(const QString& text);

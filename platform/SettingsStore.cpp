@@ -19,6 +19,7 @@ const QString kData = QStringLiteral("data");
 const QString kType = QStringLiteral("type");
 
 QString g_testFile;
+int g_writes = 0;
 
 QStringList splitPath(const QString& path)
 {
@@ -44,6 +45,9 @@ struct SettingsStore::Impl {
     bool unreadable = false; // the file exists but holds no settings tree
     QString file;
     QJsonObject tree; // root id -> key object {keys:{}, values:{}}
+    int batchDepth = 0;
+    bool batchChanged = false;
+    QJsonObject beforeBatch; // the tree as the file holds it, while a batch has changed it
 
     void load()
     {
@@ -81,7 +85,10 @@ struct SettingsStore::Impl {
         if (!f.open(QIODevice::WriteOnly))
             return false;
         f.write(QJsonDocument(tree).toJson(QJsonDocument::Indented));
-        return f.commit();
+        if (!f.commit())
+            return false;
+        ++g_writes;
+        return true;
     }
 
     // Walks to the key; returns false when a part is missing (and create is false).
@@ -136,6 +143,12 @@ struct SettingsStore::Impl {
         }
         const QJsonObject before = tree;
         tree.insert(rootName, chain.first());
+        if (batchDepth > 0) {
+            if (!batchChanged)
+                beforeBatch = before;
+            batchChanged = true;
+            return true;
+        }
         if (!save()) {
             tree = before;
             return false;
@@ -169,7 +182,32 @@ void SettingsStore::reload()
     impl->loaded = false;
     impl->unreadable = false;
     impl->tree = QJsonObject();
+    impl->batchChanged = false;
+    impl->beforeBatch = QJsonObject();
     impl->load();
+}
+
+void SettingsStore::beginBatch()
+{
+    ++d()->batchDepth;
+}
+
+bool SettingsStore::endBatch()
+{
+    Impl* impl = d();
+    if (impl->batchDepth == 0 || --impl->batchDepth > 0 || !impl->batchChanged)
+        return true;
+    impl->batchChanged = false;
+    const bool saved = impl->save();
+    if (!saved)
+        impl->tree = impl->beforeBatch;
+    impl->beforeBatch = QJsonObject();
+    return saved;
+}
+
+int SettingsStore::writeCount()
+{
+    return g_writes;
 }
 
 bool SettingsStore::keyExists(quint32 root, const QString& path)

@@ -2,7 +2,7 @@
 // The per-user settings tree: keys below numbered roots, each key holding named text values and
 // subkeys. Key names match without regard to letter case; a stored "" is a value, distinct from
 // a missing one. The tree lives in one JSON file under the user's configuration folder and is
-// rewritten atomically after every change.
+// rewritten atomically after every change, or once for a whole batch of changes.
 
 #include <QList>
 #include <QPair>
@@ -40,8 +40,18 @@ public:
     };
     QList<Value> values(quint32 root, const QString& path);
 
-    // Drops the cached tree so the next call reads the file again.
+    // Drops the cached tree so the next call reads the file again (and the changes of an open
+    // batch not yet written).
     void reload();
+
+    // While a batch is open the changes go into the tree in memory only, each call answering
+    // true, and the file is written once when the outermost batch ends. When that write fails,
+    // the tree goes back to what the file holds and endBatch() gives false.
+    void beginBatch();
+    bool endBatch();
+
+    // How many times this run has written the file.
+    static int writeCount();
 
 private:
     SettingsStore() = default;

@@ -1,6 +1,8 @@
 // The program's own start on the data folder given as the first argument: Main() shows the main
 // window with the last profile and home, then the program leaves as soon as its event loop has
-// run once. A second argument names a PNG file the shown window is saved to.
+// run once. A second argument names a PNG file the shown window is saved to. With "--close" it
+// leaves by closing the main window, as File, Exit does, so the run ends with the window's
+// placement saved as the program's own run does.
 
 #include "main_window/Startup.h"
 #include "main_window/frmView.h"
@@ -9,6 +11,7 @@
 #include "platform/QtBoxes.h"
 
 #include <QApplication>
+#include <QStringList>
 #include <QTimer>
 
 int main(int argc, char* argv[])
@@ -16,16 +19,20 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Rozuv! Edid Orez"));
     QApplication::setOrganizationName(QStringLiteral("Zelvo! Software"));
-    if (argc > 1)
-        platform::setAppPathForTesting(QString::fromLocal8Bit(argv[1]));
+    QStringList args = app.arguments().mid(1);
+    const bool closeWindow = args.removeAll(QStringLiteral("--close")) > 0;
+    if (!args.isEmpty())
+        platform::setAppPathForTesting(args.first());
     platform::QtBoxes boxes;
     platform::setBoxHandler(&boxes);
     Main();
     // With a second argument the shown window is also saved as a PNG picture, to look at.
-    const QString picture = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QString();
+    const QString picture = args.size() > 1 ? args.at(1) : QString();
     QTimer::singleShot(0, &app, [&] {
         if (!picture.isEmpty() && frmView::Current())
             frmView::Current()->grab().save(picture);
+        if (closeWindow && frmView::Current())
+            frmView::Current()->close();
         QCoreApplication::quit();
     });
     const int result = frmView::Current() ? app.exec() : 1;

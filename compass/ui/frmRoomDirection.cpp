@@ -1,6 +1,7 @@
 #include "frmRoomDirection.h"
 
 #include "foundation/Global.h"
+#include "foundation/ModuleState.h"
 #include "foundation/cXMLHandler.h"
 #include "home/cLocation.h"
 #include "platform/drawing/ui/PictureBox.h"
@@ -20,6 +21,7 @@ frmRoomDirection::frmRoomDirection(QWidget* parent)
     cmdClose = new QPushButton(QStringLiteral("&Close"), this);
     cmdClose->setObjectName(QStringLiteral("cmdClose"));
     cmdClose->setAutoDefault(false);
+    cmdClose->setDefault(true);
     buttonLayout()->addWidget(cmdClose);
     connect(cmdClose, &QPushButton::clicked, this, &frmRoomDirection::cmdClose_Click);
 
@@ -36,6 +38,7 @@ void frmRoomDirection::LoadRooms()
             throw platform::VbError(platform::ErrObjectNotSet);
         h.oXMLRooms->Query(QStringLiteral("//z:row[@ROOMID = '") + QString::number(RoomID) +
                            QStringLiteral("']"));
+        plan.Select(*h.oXMLRooms, CurrentFloorID);
     });
 }
 

@@ -32,6 +32,8 @@ frmSetDirection::frmSetDirection(QWidget* parent)
     cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
     cmdOK->setAutoDefault(false);
     cmdCancel->setAutoDefault(false);
+    // Enter accepts, wherever the focus is.
+    cmdOK->setDefault(true);
     buttonLayout()->addWidget(cmdOK);
     buttonLayout()->addWidget(cmdCancel);
 
@@ -54,6 +56,8 @@ void frmSetDirection::LoadRooms()
         // Every room of the home, on every floor.
         h.oXMLRooms->Query(QStringLiteral("//z:row[@LOCATIONID = '") +
                            QString::number(h.LocationID) + QStringLiteral("']"));
+        // Read once here: every redraw and OK work from these values.
+        plan.Select(*h.oXMLRooms, CurrentFloorID);
     });
 }
 
@@ -144,6 +148,10 @@ bool frmSetDirection::SetDirection()
             finished = true;
             return;
         }
+        // The sectors of the wheel drawn last go into the home's rooms in memory.
+        if (!h.oXMLRooms)
+            throw platform::VbError(platform::ErrObjectNotSet);
+        frm->plan.StoreSectors(*h.oXMLRooms);
         // A home missing from Locations.xml would store nothing without a word.
         if (!h.oXMLLocations || !h.oXMLLocations->Find(QStringLiteral("LOCATIONID"), h.LocationID))
             throw platform::VbError(3021, QStringLiteral("No current record"));

@@ -1,12 +1,14 @@
 #include "CaptionBand.h"
 
+#include "ElidedLabel.h"
+
 #include <QFont>
 #include <QFrame>
 #include <QLabel>
 
-QLabel* CaptionBand(QWidget* parent)
+ElidedLabel* CaptionBand(QWidget* parent)
 {
-    auto* band = new QLabel(parent);
+    auto* band = new ElidedLabel(parent);
     band->setObjectName(QStringLiteral("vsTop"));
     band->setTextFormat(Qt::PlainText);
     band->setFrameShape(QFrame::StyledPanel);

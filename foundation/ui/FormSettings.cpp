@@ -82,6 +82,49 @@ bool reachable(const QRect& frame)
     return false;
 }
 
+// Shrinks the window, its frame included, to what fits in `area`.
+void shrinkTo(QWidget& frm, const QRect& area, QSize extra)
+{
+    if (frm.width() + extra.width() > area.width() || frm.height() + extra.height() > area.height())
+        frm.resize(frm.size().boundedTo(area.size() - extra).expandedTo(frm.minimumSize()));
+}
+
+// The screen a window opens on when it has no position of its own: a dialog over its parent.
+QScreen* openingScreen(const QWidget& frm)
+{
+    if (const QWidget* parent = frm.parentWidget())
+        return screenOf(*parent->window());
+    return screenOf(frm);
+}
+
+// A window without a stored position is placed by Qt when it shows (a dialog centred over its
+// parent, kept on the screen); it only has to fit that screen.
+void shrinkToOpeningScreen(QWidget& frm)
+{
+    const QScreen* screen = openingScreen(frm);
+    if (!screen)
+        return;
+    QSize extra = knownFrame(frm);
+    if (extra.isEmpty())
+        extra = kNominalFrame;
+    shrinkTo(frm, screen->availableGeometry(), extra);
+}
+
+bool fitsItsScreen(const QWidget& frm)
+{
+    QSize extra = knownFrame(frm);
+    if (extra.isEmpty())
+        extra = kNominalFrame;
+    const QRect frame(frm.pos(), frm.size() + extra);
+    const QScreen* screen = QGuiApplication::screenAt(frame.center());
+    if (!screen)
+        screen = screenOf(frm);
+    if (!screen)
+        return false;
+    const QSize area = screen->availableGeometry().size();
+    return frame.width() <= area.width() && frame.height() <= area.height();
+}
+
 } // namespace
 
 void FitOnScreen(QWidget& frm)
@@ -97,10 +140,8 @@ void FitOnScreen(QWidget& frm)
     if (!screen)
         return;
     const QRect area = screen->availableGeometry();
-    if (frame.width() > area.width() || frame.height() > area.height()) {
-        frm.resize(frm.size().boundedTo(area.size() - extra).expandedTo(frm.minimumSize()));
-        frame.setSize(frm.size() + extra);
-    }
+    shrinkTo(frm, area, extra);
+    frame.setSize(frm.size() + extra);
     const QPoint topLeft(qBound(area.left(), frame.left(), area.right() - frame.width() + 1),
                          qBound(area.top(), frame.top(), area.bottom() - frame.height() + 1));
     if (topLeft != frame.topLeft())
@@ -112,15 +153,22 @@ void GetFormSettings(QWidget& frm)
     GuardedVoid(QStringLiteral("Global.GetFormSettings"), [&] {
         clsRegistry reg;
         const QString key = formKey(frm);
+        auto stored = [&](const char* name) {
+            return !reg.GetSetting(HKEY_CURRENT_USER, key, QString::fromLatin1(name)).isEmpty();
+        };
         const QString state = reg.GetSetting(HKEY_CURRENT_USER, key, QStringLiteral("WindowState"),
                                              QStringLiteral("NORMAL"));
-        // A size the user chose stays as long as the window can be reached; the designed one
-        // is made to fit the screen it opens on.
-        const bool sizeStored =
-            !reg.GetSetting(HKEY_CURRENT_USER, key, QStringLiteral("Width")).isEmpty() &&
-            !reg.GetSetting(HKEY_CURRENT_USER, key, QStringLiteral("Height")).isEmpty();
+        const bool placed = stored("Top") || stored("Left");
+        const bool sized = stored("Width") && stored("Height");
+        // A window that neither the settings nor its own code placed is left for Qt to place
+        // when it shows (a dialog centred over its parent): moving it to where it stands would
+        // pin it at the screen's corner. A size that does not fit the screen is shrunk, stored
+        // or not; a position off every screen comes back onto one. A size the user chose that
+        // fits stays, and so does a position partly off the screen that can still be reached.
         auto fit = [&] {
-            if (!sizeStored || !reachable(frameRect(frm)))
+            if (!placed && !frm.testAttribute(Qt::WA_Moved))
+                shrinkToOpeningScreen(frm);
+            else if (!sized || !reachable(frameRect(frm)) || !fitsItsScreen(frm))
                 FitOnScreen(frm);
         };
         // A window never opens minimised (it would look like a program that hangs behind its
@@ -134,10 +182,18 @@ void GetFormSettings(QWidget& frm)
                                                twipsText(current, tpp)),
                                 tpp);
             };
-            frm.move(frm.x(), read("Top", frm.y(), s.y));
-            frm.move(read("Left", frm.x(), s.x), frm.y());
-            frm.resize(frm.width(), read("Height", frm.height(), s.y));
-            frm.resize(read("Width", frm.width(), s.x), frm.height());
+            // Each value is read with the current one as default and applied at once; a value
+            // not stored leaves the window as it is.
+            if (placed) {
+                frm.move(frm.x(), read("Top", frm.y(), s.y));
+                frm.move(read("Left", frm.x(), s.x), frm.y());
+            }
+            const int height = read("Height", frm.height(), s.y);
+            if (height != frm.height())
+                frm.resize(frm.width(), height);
+            const int width = read("Width", frm.width(), s.x);
+            if (width != frm.width())
+                frm.resize(width, frm.height());
             fit();
         } else {
             fit();
@@ -149,6 +205,8 @@ void GetFormSettings(QWidget& frm)
 void SaveFormSettings(QWidget& frm)
 {
     GuardedVoid(QStringLiteral("Global.SaveFormSettings"), [&] {
+        // The five values reach the settings file in one write.
+        const clsRegistry::Batch batch;
         clsRegistry reg;
         const QString key = formKey(frm);
         const Qt::WindowStates ws = frm.windowState();

@@ -8,8 +8,11 @@
 class QWidget;
 
 // Restores the window's state and its position and size (each value, read with the window's
-// current one as default, applied at once). A window without a stored size, or one too little
-// of which would lie on any screen, is then fitted on the screen (FitOnScreen). "MAXIMIZED"
+// current one as default, applied at once; a value not stored changes nothing). A window that
+// neither the settings nor its code placed keeps no position, so that Qt places it when it shows
+// (a dialog centred over its parent), and is only shrunk to fit the screen it opens on. Any other
+// window without a stored size, larger than its screen, or too little of which would lie on any
+// screen, is fitted on the screen (FitOnScreen). "MAXIMIZED"
 // maximises the window without reading its position; any other state, "MINIMIZED" included,
 // restores the stored normal placement, so that no window opens minimised. A stored value that
 // is not a number is reported under "Global.GetFormSettings"; the values applied before it stay
@@ -23,7 +26,8 @@ void GetFormSettings(QWidget& frm);
 void FitOnScreen(QWidget& frm);
 
 // Writes the window's state and its position and size, whatever the state (for a maximized or
-// minimized window, the placement it returns to when restored).
+// minimized window, the placement it returns to when restored), in one write of the settings
+// file.
 void SaveFormSettings(QWidget& frm);
 
 // A dialog's placement written once per showing when it closes: done() may run twice for one

@@ -19,7 +19,8 @@ bool PrintShownReport(VSPreview& preview)
     return preview.PrintDoc();
 }
 
-bool SaveReportAsHtml(VSPrinter& vp, const QString& errorLabel, const std::function<void()>& write)
+bool SaveReportAsHtml(VSPrinter& vp, const QString& errorLabel, const QString& title,
+                      const std::function<void()>& write)
 {
     const QString file = platform::InputBox(
         QStringLiteral("Please enter a fully qualified html filename to save the report to."),
@@ -28,9 +29,11 @@ bool SaveReportAsHtml(VSPrinter& vp, const QString& errorLabel, const std::funct
     // the failure to one box, and under the caller's label, without touching the reporter that
     // every other surface shares.
     vp.setExportFile(file);
+    vp.setExportTitle(title);
     vp.setExportErrorLabel(errorLabel);
     const auto clear = qScopeGuard([&] {
         vp.setExportFile(QString());
+        vp.setExportTitle(QString());
         vp.setExportErrorLabel(QString());
     });
     write();

@@ -19,12 +19,14 @@ bool PrintShownReport(VSPreview& preview);
 
 // Saves a report as HTML. Asks for the file with the input box "Save to HTML" (offering
 // DefaultHtmlFile()), makes the answer the export file of `vp` and runs `write`, which produces
-// the document to save on `vp` (StartDoc ... EndDoc). The answer is used as typed; Cancel (the
-// empty answer) exports nothing, but `write` runs all the same. The export file and the export
-// error label are cleared again on every path, also when `write` throws (the error then goes on
-// to the caller), so later documents are never exported.
+// the document to save on `vp` (StartDoc ... EndDoc). The file is titled `title`, the caption
+// the window shows for the report (the empty text: the first page's header). The answer is used
+// as typed; Cancel (the empty answer) exports nothing, but `write` runs all the same. The export
+// file, title and error label are cleared again on every path, also when `write` throws (the
+// error then goes on to the caller), so later documents are never exported.
 //
 // A file that cannot be written is told once, by the critical error box under `errorLabel`
 // (through the program's reporter); a name the surface refuses (one of the program's data files)
 // gets only the surface's own notice. True when the file was written.
-bool SaveReportAsHtml(VSPrinter& vp, const QString& errorLabel, const std::function<void()>& write);
+bool SaveReportAsHtml(VSPrinter& vp, const QString& errorLabel, const QString& title,
+                      const std::function<void()>& write);

@@ -352,7 +352,7 @@ void ReportWindow::mnuFileSaveAs_Click()
         const bool rebuild = m_options.outputSteps == OutputSteps::Rebuild;
         // A window that ignores this handler's errors still has a failed file told, under the
         // surface's own label.
-        SaveReportAsHtml(vpReport->vp(), handlerLabel, [&] {
+        SaveReportAsHtml(vpReport->vp(), handlerLabel, vsTop->text(), [&] {
             if (rebuild)
                 WriteOutput();
             else

@@ -14,11 +14,11 @@
 // ("frmProfiles.cmdNext_Click") or, where HandlerLabel gives the empty text, ignores them.
 //
 // Print and Save as HTML go through PrintShownReport and SaveReportAsHtml (ReportOutput.h).
-// Save as HTML asks for a file name (Cancel exports nothing), writes the output version into it
-// and rebuilds the screen. A file that cannot be written is told once, in the error box under
-// the handler's label ("VSPrinter.Export" where the window ignores that handler's errors); a
-// name the surface refuses (one of the program's data files) only gets the surface's own
-// notice. With OutputSteps::AsShown the export happens inside Rebuild.
+// Save as HTML asks for a file name (Cancel exports nothing), writes the output version into it,
+// titled with the caption band's text, and rebuilds the screen. A file that cannot be written is
+// told once, in the error box under the handler's label ("VSPrinter.Export" where the window
+// ignores that handler's errors); a name the surface refuses (one of the program's data files) only
+// gets the surface's own notice. With OutputSteps::AsShown the export happens inside Rebuild.
 
 #include "foundation/Global.h"
 #include "foundation/ui/FormSettings.h"

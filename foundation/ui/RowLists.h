@@ -12,8 +12,8 @@ class ItemDataComboBox;
 }
 
 // Walks the store from its first row (MoveFirst, MoveNext) and adds an entry for each row to the
-// list, which it does not clear first. With endAtEmptyText the list ends at the first row whose
-// text is empty. Throws platform::VbError for an id that is not a whole number, for the caller's
-// label to report; the entries added before it stay.
+// list, which it does not clear first, all in one insertion. With endAtEmptyText the list ends at
+// the first row whose text is empty. Throws platform::VbError for an id that is not a whole number,
+// for the caller's label to report; the entries added before it stay.
 void FillFromRows(platform::ItemDataComboBox& list, cXMLHandler& rows, const QString& textColumn,
                   const QString& idColumn, bool endAtEmptyText = false);

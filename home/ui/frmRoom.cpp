@@ -1,8 +1,8 @@
 #include "frmRoom.h"
 
-#include "compass/ui/frmRoomDirection.h"
 #include "foundation/Global.h"
 #include "foundation/ModuleState.h"
+#include "foundation/NameLength.h"
 #include "foundation/modRooms.h"
 #include "foundation/ui/BusyPointer.h"
 #include "foundation/ui/CaptionBand.h"
@@ -120,12 +120,14 @@ QWidget* caller()
 
 } // namespace
 
-frmRoom::frmRoom(QWidget* parent) : QDialog(parent)
+frmRoom::frmRoom(const RoomEditorDialogs& dialogs, QWidget* parent)
+    : QDialog(parent), m_dialogs(dialogs)
 {
     setObjectName(QStringLiteral("frmRoom"));
     setWindowTitle(QStringLiteral("Room"));
     buildWindow();
     connectChangeHandlers();
+    cmdCompass->setEnabled(bool(m_dialogs.ShowDirection));
 }
 
 frmRoom::~frmRoom() = default;
@@ -167,6 +169,7 @@ void frmRoom::buildWindow()
     txtDescription =
         textBox("txtDescription", QStringLiteral("Enter a short name for this Room"), fields);
     grid->addWidget(lblDescription, row, 0);
+    txtDescription->setMaxLength(NameMaxLength);
     grid->addWidget(txtDescription, row++, 1, 1, 4);
 
     const auto addList = [&](QLabel*& lbl, platform::ItemDataComboBox*& cbo, const char* lblName,
@@ -288,11 +291,12 @@ void frmRoom::controlChanged()
 
 // ---- Opening ------------------------------------------------------------------------------------
 
-bool frmRoom::NewRoom(const qint32& lLocationID, const qint32& lFloorID)
+bool frmRoom::NewRoom(const qint32& lLocationID, const qint32& lFloorID,
+                      const RoomEditorDialogs& dialogs)
 {
     std::unique_ptr<frmRoom> frm;
     const bool opened = Guarded(QStringLiteral("frmRoom.New Room"), false, [&] {
-        frm.reset(new frmRoom(caller()));
+        frm.reset(new frmRoom(dialogs, caller()));
         frm->cmdOK->setText(QStringLiteral("Finish"));
         frm->cmdOK->setEnabled(false);
         frm->oRoom = std::make_unique<cRoom>();
@@ -321,12 +325,40 @@ bool frmRoom::NewRoom(const qint32& lLocationID, const qint32& lFloorID)
     return frm->m_isSaved;
 }
 
-bool frmRoom::OpenRoom(const qint32& lRoomID)
+namespace
+{
+
+// Empties the fields whose stored values could not be read (attribute names of
+// StoredRoom::unreadable), which the form would otherwise show as 0.
+void blankUnreadable(frmRoom& frm, const QList<QString>& unreadable)
+{
+    for (const QString& name : unreadable) {
+        if (name == QLatin1String("LENGTH")) {
+            frm.txtLengthFt->clear();
+            frm.txtLengthIn->clear();
+        } else if (name == QLatin1String("WIDTH")) {
+            frm.txtWidthFt->clear();
+            frm.txtWidthIn->clear();
+        } else if (name == QLatin1String("ROOMTYPEID")) {
+            frm.cboRoomType->setCurrentIndex(-1);
+        } else if (name == QLatin1String("FLOORID")) {
+            frm.cboFloors->setCurrentIndex(-1);
+        } else if (name == QLatin1String("FLOORTYPEID")) {
+            frm.cboFlooring->setCurrentIndex(-1);
+        } else if (name == QLatin1String("RELATIVEDIRECTION")) {
+            frm.cboLocation->setCurrentIndex(-1);
+        }
+    }
+}
+
+} // namespace
+
+bool frmRoom::OpenRoom(const qint32& lRoomID, const RoomEditorDialogs& dialogs)
 {
     std::unique_ptr<frmRoom> frm;
     const bool opened = Guarded(QStringLiteral("frmRoom.Open Room"), false, [&] {
         BusyPointer busy;
-        frm.reset(new frmRoom(caller()));
+        frm.reset(new frmRoom(dialogs, caller()));
         frm->cmdOK->setText(QStringLiteral("&Save"));
         frm->cmdOK->setEnabled(false);
         frm->oRoom = std::make_unique<cRoom>();
@@ -341,9 +373,15 @@ bool frmRoom::OpenRoom(const qint32& lRoomID)
         Filling filling(frm->m_filling);
         cRoom& room = *frm->oRoom;
         room.LoadRooms();
-        if (!room.GetRoom(lRoomID)) {
-            // A blank form here would save nothing, silently. An unreadable row has had its
-            // error box from GetRoom; a room that is not there is told here.
+        const bool whole = room.GetRoom(lRoomID);
+        // A row with values that cannot be read (an edited file) has had its one error box from
+        // GetRoom; the editor opens on what could be read, the rest left empty, so that the user
+        // can repair the room. Its analysis would only repeat the box.
+        const QList<QString> unreadable =
+            whole ? QList<QString>() : room.TakeReadableFields(lRoomID);
+        if (!whole && unreadable.isEmpty()) {
+            // A blank form here would save nothing, silently. A room that is not there is told
+            // here.
             cXMLHandler* rooms = room.oXMLRooms.get();
             const bool loaded = rooms && rooms->Dom && rooms->DataNode;
             if (loaded && !rooms->Find(QStringLiteral("ROOMID"), lRoomID)) {
@@ -355,7 +393,9 @@ bool frmRoom::OpenRoom(const qint32& lRoomID)
             return false;
         }
         frm->LoadScreenfromRoom();
-        frm->analyze();
+        blankUnreadable(*frm, unreadable);
+        if (whole)
+            frm->analyze();
         frm->m_isSaved = false;
         frm->m_isChanged = false;
         frm->m_roomEditMode = kUpdate;
@@ -493,6 +533,37 @@ bool frmRoom::floorOfTheHome(qint32 floorId, qint32 locationId) const
                                {QStringLiteral("LOCATIONID"), QString::number(locationId)}}));
 }
 
+std::optional<float> frmRoom::readSize(QLineEdit* feet, QLineEdit* inches, float stored,
+                                       const QString& name, QStringList& kept)
+{
+    using Fault = SizeReading::Fault;
+    const SizeReading reading = ReadFeetAndInches(feet->text(), inches->text());
+    if (reading.ok())
+        return reading.inches;
+    const QString value = reading.fault == Fault::Inches ? inches->text() : feet->text();
+    const QString where =
+        reading.fault == Fault::Total
+            ? QStringLiteral("the Feet and Inches together are more than a room can have")
+        : reading.fault == Fault::Feet ? QStringLiteral("the Feet box holds \"%1\"").arg(value)
+                                       : QStringLiteral("the Inches box holds \"%1\"").arg(value);
+    // A size read from the file that the editor cannot save (an edited file) is kept as stored
+    // while the user leaves it as shown, so that it does not stand in the way of other edits.
+    const FeetAndInches shown = ToFeetAndInches(stored);
+    if (feet->text() == shown.Feet && inches->text() == shown.Inches) {
+        kept << QStringLiteral("The %1 of the room is kept as it was stored: %2, which "
+                               "cannot be saved. Enter the %1 in Feet and Inches to "
+                               "replace it.")
+                    .arg(name, where);
+        return stored;
+    }
+    platform::MsgBox(QStringLiteral("Please enter the %1 of the room as a number of Feet and "
+                                    "Inches that a room can have: %2.")
+                         .arg(name, where),
+                     platform::vbInformation, QStringLiteral("Room"));
+    (reading.fault == Fault::Inches ? inches : feet)->setFocus();
+    return std::nullopt;
+}
+
 bool frmRoom::LoadRoomFromScreen()
 {
     return Guarded(QStringLiteral("frmRoom.LoadRoomFromScreen"), false, [&] {
@@ -502,6 +573,7 @@ bool frmRoom::LoadRoomFromScreen()
             focus->setFocus();
             return false;
         };
+        QStringList kept; // the notes of sizes kept as stored
         // Everything is read before the room changes, so a refusal leaves the room as it was.
         const QString description =
             txtDescription->text().isEmpty() ? QStringLiteral("Unknown") : txtDescription->text();
@@ -516,17 +588,15 @@ bool frmRoom::LoadRoomFromScreen()
         const qint32 direction = selectedOr(*cboLocation, 5);
         const qint32 flooring = selectedOr(*cboFlooring, 1);
         const std::optional<float> length =
-            FromFeetAndInches(txtLengthFt->text(), txtLengthIn->text());
+            readSize(txtLengthFt, txtLengthIn, room.Length, QStringLiteral("Length"), kept);
         if (!length)
-            return refuse(QStringLiteral("Please enter the Length of the room as a number of Feet "
-                                         "and Inches that a room can have."),
-                          txtLengthFt);
+            return false;
         const std::optional<float> width =
-            FromFeetAndInches(txtWidthFt->text(), txtWidthIn->text());
+            readSize(txtWidthFt, txtWidthIn, room.WIDTH, QStringLiteral("Width"), kept);
         if (!width)
-            return refuse(QStringLiteral("Please enter the Width of the room as a number of Feet "
-                                         "and Inches that a room can have."),
-                          txtWidthFt);
+            return false;
+        for (const QString& note : std::as_const(kept))
+            platform::MsgBox(note, platform::vbInformation, QStringLiteral("Room"));
 
         room.DESCRIPTION = description;
         room.ROOMTYPEID = roomType;
@@ -700,7 +770,8 @@ void frmRoom::mnuFileSaveAs_Click()
 {
     const QString label = QStringLiteral("frmRoom.mnuFileSaveAs_Click");
     // The room as last loaded or saved is written, not the edits on screen.
-    GuardedVoid(label, [&] { SaveReportAsHtml(vpPrint->vp(), label, [&] { analyze(); }); });
+    GuardedVoid(label,
+                [&] { SaveReportAsHtml(vpPrint->vp(), label, vsTop->text(), [&] { analyze(); }); });
 }
 
 void frmRoom::cmdCompass_Click()
@@ -709,6 +780,7 @@ void frmRoom::cmdCompass_Click()
     // room.
     IgnoreErrors([&] {
         const cRoom& room = Ref(oRoom);
-        frmRoomDirection::ShowDirection(room.DESCRIPTION, room.RoomID);
+        if (m_dialogs.ShowDirection)
+            m_dialogs.ShowDirection(room.DESCRIPTION, room.RoomID);
     });
 }

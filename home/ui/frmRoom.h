@@ -3,7 +3,8 @@
 // direction from the centre of the home, flooring, length and width in feet and inches, main
 // entrance, exposed beams, low ceiling), with the room's analysis beside the fields in vpPrint.
 // The analysis is rendered when an existing room is opened and after every save; it can be
-// printed as shown and saved as HTML. Compass opens the room's compass view.
+// printed as shown and saved as HTML. Compass opens the room's compass view, which the caller
+// gives in RoomEditorDialogs (the compass dialogs are built on this layer, not below it).
 //
 // Open it only through NewRoom or OpenRoom: each builds the dialog afresh, shows it modally and
 // discards it before returning, and tells the caller whether the room was saved meanwhile (the
@@ -17,8 +18,11 @@
 
 #include <QDialog>
 #include <QString>
+#include <QStringList>
 #include <QtGlobal>
+#include <functional>
 #include <memory>
+#include <optional>
 
 class QAction;
 class QCheckBox;
@@ -34,16 +38,25 @@ namespace platform
 class ItemDataComboBox;
 }
 
+// The windows the editor opens that belong to the layers built on it, given by its caller
+// (the location pane gives the compass dialogs). Compass is disabled when ShowDirection is not
+// given.
+struct RoomEditorDialogs {
+    // Room Directions: the room with that ROOMID under the caption RoomDescription.
+    std::function<void(const QString& RoomDescription, qint32 RoomID)> ShowDirection;
+};
+
 class frmRoom : public QDialog
 {
     Q_OBJECT
 public:
     // A new room of that home on that floor (no floor is selected when the floor is not one of
     // the current home's). True when the room was saved.
-    static bool NewRoom(const qint32& lLocationID, const qint32& lFloorID);
+    static bool NewRoom(const qint32& lLocationID, const qint32& lFloorID,
+                        const RoomEditorDialogs& dialogs = {});
     // The stored room with that ROOMID. A room that is not in the file is told to the user and
     // no dialog opens (false). True when the room was saved.
-    static bool OpenRoom(const qint32& lRoomID);
+    static bool OpenRoom(const qint32& lRoomID, const RoomEditorDialogs& dialogs = {});
 
     ~frmRoom() override;
 
@@ -100,7 +113,8 @@ public:
     void LoadScreenfromRoom();
     // Copies the controls into oRoom, with the defaults for what is not chosen. False, with
     // oRoom unchanged, when a size is refused or no floor of the home can be stored (each told
-    // by an information box) or after an error report.
+    // by an information box) or after an error report. A size shown from the file that cannot
+    // be saved (negative, too large) and left as shown keeps its stored value, told by a box.
     bool LoadRoomFromScreen();
 
     void cmdOK_Click();
@@ -120,7 +134,7 @@ protected:
     void reject() override;
 
 private:
-    explicit frmRoom(QWidget* parent = nullptr);
+    frmRoom(const RoomEditorDialogs& dialogs, QWidget* parent);
     void buildWindow();
     void connectChangeHandlers();
 
@@ -142,7 +156,13 @@ private:
     void analyze();
     void printReport(const QString& label);
     bool floorOfTheHome(qint32 floorId, qint32 locationId) const;
+    // The size typed in the two boxes, or nullopt after the box that tells which box holds a
+    // value no room can have (the focus goes there). A size left as it was shown from the file
+    // that cannot be saved is kept as `stored`, and the note saying so is added to `kept`.
+    std::optional<float> readSize(QLineEdit* feet, QLineEdit* inches, float stored,
+                                  const QString& name, QStringList& kept);
 
+    RoomEditorDialogs m_dialogs;
     bool m_isSaved = false;
     bool m_isChanged = false;
     QString m_roomEditMode;

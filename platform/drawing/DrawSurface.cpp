@@ -4,8 +4,10 @@
 
 #include <QColor>
 #include <QFont>
+#include <QPaintDevice>
 #include <QPainter>
 #include <QPainterPath>
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -180,6 +182,7 @@ void DrawSurface::Print(const QString& text)
 void DrawSurface::Cls()
 {
     m_items.clear();
+    m_backdrop = 0;
     m_currentX = 0;
     m_currentY = 0;
     changed();
@@ -187,7 +190,7 @@ void DrawSurface::Cls()
 
 // ---- Painting -----------------------------------------------------------------------------------
 
-void DrawSurface::paint(QPainter& painter, const std::vector<DrawItem>& items, const QRectF& device,
+void DrawSurface::paint(QPainter& painter, std::span<const DrawItem> items, const QRectF& device,
                         double lineWidth)
 {
     painter.save();
@@ -279,6 +282,41 @@ void DrawSurface::paint(QPainter& painter, const std::vector<DrawItem>& items, c
         }
     }
     painter.restore();
+}
+
+void BackdropCache::paint(QPainter& painter, const std::vector<DrawItem>& items, size_t backdrop,
+                          const QRectF& device, double lineWidth)
+{
+    backdrop = std::min(backdrop, items.size());
+    const std::span<const DrawItem> all(items);
+    m_reused = false;
+    if (backdrop == 0) {
+        painter.fillRect(device, Qt::white);
+        DrawSurface::paint(painter, all, device, lineWidth);
+        return;
+    }
+    const qreal ratio = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
+    const std::span<const DrawItem> kept = all.first(backdrop);
+    const bool same = !m_picture.isNull() && m_device == device && m_font == painter.font() &&
+                      m_picture.devicePixelRatio() == ratio && m_items.size() == backdrop &&
+                      std::equal(kept.begin(), kept.end(), m_items.begin());
+    if (same) {
+        m_reused = true;
+    } else {
+        const QSize pixels = (device.size() * ratio).toSize().expandedTo(QSize(1, 1));
+        m_picture = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
+        m_picture.setDevicePixelRatio(ratio);
+        m_picture.fill(Qt::white);
+        QPainter p(&m_picture);
+        p.setFont(painter.font());
+        DrawSurface::paint(p, kept, QRectF(QPointF(0, 0), device.size()), lineWidth);
+        p.end();
+        m_items.assign(kept.begin(), kept.end());
+        m_device = device;
+        m_font = painter.font();
+    }
+    painter.drawImage(device.topLeft(), m_picture);
+    DrawSurface::paint(painter, all.subspan(backdrop), device, lineWidth);
 }
 
 } // namespace platform

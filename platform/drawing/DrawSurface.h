@@ -11,12 +11,15 @@
 //
 // Colours are 24-bit values with red in the low byte (0x0000FF is red).
 
+#include <QFont>
+#include <QImage>
 #include <QPointF>
 #include <QRectF>
 #include <QSizeF>
 #include <QString>
 #include <QtGlobal>
 #include <optional>
+#include <span>
 #include <vector>
 
 class QPainter;
@@ -74,6 +77,7 @@ struct DrawItem {
     QString text;
     double fontSize = 0;
     bool fontBold = false;
+    bool operator==(const DrawItem&) const = default;
 };
 
 class DrawSurface
@@ -135,12 +139,18 @@ public:
 
     const std::vector<DrawItem>& items() const { return m_items; }
 
+    // Marks the items drawn so far as the backdrop: the part of the drawing that a face may keep
+    // as a picture and paint again while those items stay the same (BackdropCache). Cls clears
+    // the mark.
+    void markBackdrop() { m_backdrop = m_items.size(); }
+    size_t backdropCount() const { return m_backdrop; }
+
     // An angle as the arc rule reads it: its size without the sign, within [0, 2 pi].
     static double arcAngle(double angle);
 
     // Paints the items onto the device rectangle of `painter`, lines `lineWidth` device units
     // wide. Each item is mapped with its own user system.
-    static void paint(QPainter& painter, const std::vector<DrawItem>& items, const QRectF& device,
+    static void paint(QPainter& painter, std::span<const DrawItem> items, const QRectF& device,
                       double lineWidth);
 
 protected:
@@ -162,6 +172,27 @@ private:
     double m_fontSize = 10;
     bool m_fontBold = false;
     std::vector<DrawItem> m_items;
+    size_t m_backdrop = 0;
+};
+
+// Paints a display list as DrawSurface::paint does, on a white ground, keeping its backdrop
+// (the items before the surface's mark, such as the antialiased sectors of a compass wheel) as
+// a picture that is painted again as long as those items, the device rectangle, the device's
+// pixel ratio and the painter's font stay the same, and made afresh when any of them changes.
+class BackdropCache
+{
+public:
+    void paint(QPainter& painter, const std::vector<DrawItem>& items, size_t backdrop,
+               const QRectF& device, double lineWidth);
+    // Whether the last paint used the kept picture.
+    bool reused() const { return m_reused; }
+
+private:
+    std::vector<DrawItem> m_items;
+    QImage m_picture;
+    QRectF m_device;
+    QFont m_font;
+    bool m_reused = false;
 };
 
 } // namespace platform

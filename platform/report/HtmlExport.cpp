@@ -168,6 +168,10 @@ QString pageElement(const Document& doc, const Page& page, int number)
                    .arg(num(page.border.x()), num(page.border.y()), num(page.border.width()),
                         num(page.border.height()));
     }
+    // The header first, so that the page reads in order; it stays above the page's drawings
+    // (z-index), as the painter draws it last.
+    if (page.header)
+        out += textElement(*page.header);
     // Items keep their drawing order; a run of shapes shares one drawing.
     bool inSvg = false;
     for (const PageItem& item : page.items) {
@@ -185,12 +189,23 @@ QString pageElement(const Document& doc, const Page& page, int number)
     }
     if (inSvg)
         out += QStringLiteral("</svg>\n");
-    // Header and footer last, as the painter draws them: nothing on the page covers them.
-    if (page.header)
-        out += textElement(*page.header);
     if (page.footer)
         out += textElement(*page.footer);
     return out + QStringLiteral("</section>\n");
+}
+
+// The first page header's text, its lines joined by blanks; "Report" without a header.
+QString headerTitle(const Document& doc)
+{
+    for (const Page& page : doc.pages) {
+        if (page.header && !page.header->lines.isEmpty()) {
+            QStringList parts;
+            for (const TextLine& line : page.header->lines)
+                parts << line.text.trimmed();
+            return parts.join(QLatin1Char(' '));
+        }
+    }
+    return QStringLiteral("Report");
 }
 
 } // namespace
@@ -202,18 +217,9 @@ QString normalizedExportPath(const QString& name)
     return path;
 }
 
-QString documentHtml(const Document& doc)
+QString documentHtml(const Document& doc, const QString& documentTitle)
 {
-    QString title = QStringLiteral("Report");
-    for (const Page& page : doc.pages) {
-        if (page.header && !page.header->lines.isEmpty()) {
-            QStringList parts;
-            for (const TextLine& line : page.header->lines)
-                parts << line.text.trimmed();
-            title = parts.join(QLatin1Char(' '));
-            break;
-        }
-    }
+    const QString title = documentTitle.trimmed().isEmpty() ? headerTitle(doc) : documentTitle;
     QString out =
         QStringLiteral(
             "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n"
@@ -223,6 +229,7 @@ QString documentHtml(const Document& doc)
             "box-shadow:0 0 6pt rgba(0,0,0,.5)}\n"
             ".page>svg{position:absolute;left:0;top:0;width:100%;height:100%}\n"
             ".t{position:absolute;margin:0;padding:0;white-space:pre;transform-origin:0 0}\n"
+            ".hdr,.ftr{z-index:1}\n"
             ".t>span{position:absolute;display:block}\n"
             "@media print{body{padding:0;background:none}"
             ".page{margin:0;box-shadow:none;break-after:page}}\n"

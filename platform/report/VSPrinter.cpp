@@ -12,6 +12,7 @@
 #include <QPainter>
 #include <cmath>
 #include <numbers>
+#include <utility>
 
 using namespace report;
 
@@ -107,9 +108,11 @@ void VSPrinter::StartDoc()
         return;
     }
     m_doc = Document{};
+    m_layouts.clear();
     m_doc.backColor = 0xFFFFFF;
     m_docOpen = true;
     m_exportTarget = m_exportFile;
+    m_exportTargetTitle = m_exportTitle;
     m_previewPage = 1;
     startPage();
     emit documentChanged();
@@ -130,6 +133,7 @@ bool VSPrinter::EndDoc()
     if (!m_exportTarget.isEmpty()) {
         ok = exportDocument();
         m_exportTarget.clear();
+        m_exportTargetTitle.clear();
     }
     emit documentChanged();
     return ok;
@@ -173,6 +177,7 @@ void VSPrinter::finishPage()
 {
     raise([this] { emit BeforeHeader(); });
     Page& page = currentPage();
+    page.items.squeeze(); // a finished page keeps no room to grow: long reports hold many pages
     page.header = captionItem(m_header, TextItem::Header, m_marginHeader, m_marginTop);
     page.footer = captionItem(m_footer, TextItem::Footer, kPageHeight - m_marginBottom,
                               kPageHeight - m_marginFooter);
@@ -186,7 +191,7 @@ void VSPrinter::finishPage()
 }
 
 std::optional<TextItem> VSPrinter::captionItem(const QString& text, TextItem::Kind kind,
-                                               double bandTop, double bandBottom) const
+                                               double bandTop, double bandBottom)
 {
     if (text.isEmpty())
         return std::nullopt;
@@ -200,13 +205,22 @@ std::optional<TextItem> VSPrinter::captionItem(const QString& text, TextItem::Ki
     double width = kPageWidth - m_marginLeft - m_marginRight;
     if (width < kMinWrapWidth)
         width = 0.0;
-    item.lines = layoutLines(text, makeFont(item.style), width, width, m_indentTab);
-    double height = 0.0;
-    for (TextLine& line : item.lines) {
+    LayoutKey key;
+    key.use = LayoutKey::Caption;
+    key.text = text;
+    setFontOf(key, item.style);
+    key.firstWidth = key.width = width;
+    key.tabStop = m_indentTab;
+    item.lines = m_layouts.lines(key, [&] {
+        QList<TextLine> lines = layoutLines(text, makeFont(item.style), width, width, m_indentTab);
         if (width > 0)
-            line.offset.setX((width - line.width) / 2);
+            for (TextLine& line : lines)
+                line.offset.setX((width - line.width) / 2);
+        return lines;
+    });
+    double height = 0.0;
+    for (const TextLine& line : std::as_const(item.lines))
         height += line.height;
-    }
     const double room = bandBottom - bandTop;
     const double top = room > height ? bandTop + (room - height) / 2 : bandTop;
     item.origin = QPointF(left, std::max(0.0, std::min(top, kPageHeight - height)));
@@ -217,47 +231,83 @@ void VSPrinter::Write(const QString& text)
 {
     ensureDoc();
     const TextStyle style = m_style;
-    const QFont font = makeFont(style);
     const double left = m_marginLeft + m_indentLeft;
     const double right = kPageWidth - m_marginRight - m_indentRight;
     const double firstX = m_explicitX ? *m_explicitX : left + m_indentFirst;
     const bool wrap = right - firstX >= kMinWrapWidth;
     const double firstWidth = wrap ? right - firstX : 0.0;
     const double width = wrap ? std::max(right - left, kMinWrapWidth) : 0.0;
+
+    // The paragraph's lines placed from (firstX, top of the paragraph), the same for every
+    // paragraph of this text, font and geometry.
+    LayoutKey key;
+    key.use = LayoutKey::Flow;
+    key.text = text;
+    setFontOf(key, style);
+    key.firstWidth = firstWidth;
+    key.width = width;
+    key.tabStop = m_indentTab;
+    key.restX = left - firstX;
+    key.align = quint8(horizontalAlign(style.align));
     // A paragraph in the flow splits a word wider than its column (a long name typed without
     // blanks) rather than run off the page; a label at an explicit position is never split.
-    QList<TextLine> lines =
-        layoutLines(text, font, firstWidth, width, m_indentTab, !m_explicitX.has_value());
+    key.splitLongWords = !m_explicitX.has_value();
+    const QList<TextLine> placed = m_layouts.lines(key, [&] {
+        QList<TextLine> lines =
+            layoutLines(text, makeFont(style), firstWidth, width, m_indentTab, key.splitLongWords);
+        const HAlign align = horizontalAlign(style.align);
+        for (qsizetype i = 0; i < lines.size(); ++i) {
+            TextLine& line = lines[i];
+            const double room = (i == 0 ? firstWidth : width) - line.width;
+            double dx = 0.0;
+            if (wrap && room > 0)
+                dx = align == HAlign::Right ? room : align == HAlign::Center ? room / 2 : 0.0;
+            line.offset.setX((i == 0 ? 0.0 : left - firstX) + dx);
+        }
+        return lines;
+    });
 
-    const HAlign align = horizontalAlign(style.align);
+    // Empty lines at the end of the text (its closing line break) stay on the page even at its
+    // foot: they show nothing, and a page of their own would be a blank sheet.
+    qsizetype trailingEmpty = placed.size();
+    while (trailingEmpty > 0 && placed.at(trailingEmpty - 1).text.isEmpty())
+        --trailingEmpty;
+
     TextItem item;
     item.style = style;
     item.tabStop = m_indentTab;
     double y = m_y;
-    auto flush = [&] {
-        if (!item.lines.isEmpty())
-            currentPage().items.append(item);
-        item.lines.clear();
+    qsizetype partStart = 0;
+    // The lines from partStart to `end` as one item whose top is `top`: the whole paragraph
+    // keeps the shared lines, a part of it broken by a page gets lines of its own.
+    auto flush = [&](qsizetype end, double top) {
+        if (end <= partStart)
+            return;
+        item.origin = QPointF(firstX, top);
+        if (partStart == 0 && end == placed.size()) {
+            item.lines = placed;
+        } else {
+            item.lines = placed.mid(partStart, end - partStart);
+            const double dy = placed.at(partStart).offset.y();
+            for (TextLine& line : item.lines)
+                line.offset.setY(line.offset.y() - dy);
+        }
+        currentPage().items.append(item);
     };
-    for (qsizetype i = 0; i < lines.size(); ++i) {
-        TextLine line = lines.at(i);
-        if (m_eventDepth == 0 && y + line.height > contentBottom() && y > contentTop() + 0.5) {
-            flush();
+    double partTop = y;
+    for (qsizetype i = 0; i < placed.size(); ++i) {
+        const double height = placed.at(i).height;
+        if (m_eventDepth == 0 && i < trailingEmpty && y + height > contentBottom() &&
+            y > contentTop() + 0.5) {
+            flush(i, partTop);
+            partStart = i;
             pageBreak();
             y = m_y;
+            partTop = y;
         }
-        if (item.lines.isEmpty())
-            item.origin = QPointF(firstX, y);
-        const double lineX = i == 0 ? firstX : left;
-        const double room = (i == 0 ? firstWidth : width) - line.width;
-        double dx = 0.0;
-        if (wrap && room > 0)
-            dx = align == HAlign::Right ? room : align == HAlign::Center ? room / 2 : 0.0;
-        line.offset = QPointF(lineX + dx - item.origin.x(), y - item.origin.y());
-        item.lines.append(line);
-        y += line.height;
+        y += height;
     }
-    flush();
+    flush(placed.size(), partTop);
     m_y = y + m_spaceAfter;
     m_explicitX.reset();
 }
@@ -426,14 +476,24 @@ void VSPrinter::TextBox(const QString& text, double left, double top, double wid
     item.style = m_style;
     item.tabStop = m_indentTab;
     item.origin = QPointF(l, t);
-    item.lines = layoutLines(text, makeFont(m_style), w, w, m_indentTab);
-    const HAlign align = horizontalAlign(m_style.align);
-    if (w > 0 && align != HAlign::Left) {
-        for (TextLine& line : item.lines) {
-            const double room = std::max(0.0, w - line.width);
-            line.offset.setX(align == HAlign::Right ? room : room / 2);
+    LayoutKey key;
+    key.use = LayoutKey::Box;
+    key.text = text;
+    setFontOf(key, m_style);
+    key.firstWidth = key.width = w;
+    key.tabStop = m_indentTab;
+    key.align = quint8(horizontalAlign(m_style.align));
+    item.lines = m_layouts.lines(key, [&] {
+        QList<TextLine> lines = layoutLines(text, makeFont(m_style), w, w, m_indentTab);
+        const HAlign align = horizontalAlign(m_style.align);
+        if (w > 0 && align != HAlign::Left) {
+            for (TextLine& line : lines) {
+                const double room = std::max(0.0, w - line.width);
+                line.offset.setX(align == HAlign::Right ? room : room / 2);
+            }
         }
-    }
+        return lines;
+    });
     currentPage().items.append(item);
 }
 
@@ -572,7 +632,7 @@ bool VSPrinter::exportDocument()
         return false;
     }
     QString reason;
-    if (!writeHtmlFile(path, documentHtml(m_doc), &reason)) {
+    if (!writeHtmlFile(path, documentHtml(m_doc, m_exportTargetTitle), &reason)) {
         m_lastExportError = reason;
         (g_reporter ? g_reporter
                     : &defaultReporter)(ExportErrorLabel(), platform::ErrPathFileAccess,

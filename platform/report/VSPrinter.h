@@ -31,7 +31,9 @@
 // in the header font and colour.
 //
 // HTML export: while ExportFile holds a name, each document started by StartDoc is also written
-// to that file, as one self-contained HTML file, when EndDoc ends it. The file is written through
+// to that file, as one self-contained HTML file, when EndDoc ends it. The file is titled with
+// ExportTitle as it stood at StartDoc (the caption of the window that saves it), or, while that
+// is empty, with the first page's header. The file is written through
 // a temporary file and a rename, so it is either complete or not there (an existing file is only
 // replaced on success). A backslash in the name is taken as a folder separator. A name that is one
 // of the program's own data files is refused with an exclamation box titled "Save to HTML"; a
@@ -39,6 +41,7 @@
 // error label ("VSPrinter.Export" unless the caller names its own), error 75. Either way EndDoc
 // returns false and lastExportError() tells why; the document itself is complete.
 
+#include "platform/report/LayoutCache.h"
 #include "platform/report/ReportDocument.h"
 
 #include <QObject>
@@ -244,6 +247,9 @@ public:
     // The empty text ends exporting.
     QString ExportFile() const { return m_exportFile; }
     void setExportFile(const QString& path) { m_exportFile = path; }
+    // The title of the exported file; the empty text titles it with the first page's header.
+    QString ExportTitle() const { return m_exportTitle; }
+    void setExportTitle(const QString& title) { m_exportTitle = title; }
     // Why the last export failed, or "" after a successful one (or none).
     QString lastExportError() const { return m_lastExportError; }
     // The label the error reporter gets for a file that cannot be written; the empty text
@@ -280,16 +286,18 @@ private:
     double contentTop() const { return m_marginTop; }
     double contentBottom() const { return report::kPageHeight - m_marginBottom; }
     std::optional<report::TextItem> captionItem(const QString& text, report::TextItem::Kind kind,
-                                                double bandTop, double bandBottom) const;
+                                                double bandTop, double bandBottom);
     report::ShapeItem shapeTemplate() const;
     void addShape(report::ShapeItem shape);
     template <class F> void raise(F&& emitter);
     bool exportDocument();
 
     report::Document m_doc;
+    report::LayoutCache m_layouts; // the laid-out texts of the document under way
     bool m_docOpen = false;
     int m_eventDepth = 0;
-    QString m_exportTarget; // the export file named when the document under way was started
+    QString m_exportTarget;      // the export file named when the document under way was started
+    QString m_exportTargetTitle; // and the title named then
 
     double m_y = 1440.0;
     std::optional<double> m_explicitX;
@@ -328,6 +336,7 @@ private:
     int m_previewPage = 1;
 
     QString m_exportFile;
+    QString m_exportTitle;
     QString m_lastExportError;
     QString m_exportErrorLabel;
 };

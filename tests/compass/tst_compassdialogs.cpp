@@ -174,6 +174,8 @@ private slots:
     void failedStoreReturnsFalse();
     void roomDirectionReadsSavedRoom();
     void placementKept();
+    void enterPressesDefault();
+    void keptWheelShowsTheNewNorth();
 };
 
 void tst_CompassDialogs::setDirectionOkStoresNorthAndSectors()
@@ -335,23 +337,23 @@ void tst_CompassDialogs::resizeClassifiesAgain()
 {
     CompassHome h;
     auto ran = whenModal([&h](QWidget* w) {
-        QCOMPARE(h.inMemory(1, "RELATIVEDIRECTION"), QStringLiteral("6"));
-        CurrentLocation->oXMLRooms->AdvFind(QStringLiteral("//z:row[@ROOMID = '1']"));
-        CurrentLocation->oXMLRooms->SetAttribute(QStringLiteral("RELATIVEDIRECTION"),
-                                                 QStringLiteral("5"));
-        static_cast<frmSetDirection*>(w)->picFloorPlan_MouseUp(1, 0, 100, 0);
-        CurrentLocation->oXMLRooms->AdvFind(QStringLiteral("//z:row[@ROOMID = '1']"));
-        CurrentLocation->oXMLRooms->SetAttribute(QStringLiteral("RELATIVEDIRECTION"),
-                                                 QStringLiteral("5"));
+        auto* dialog = static_cast<frmSetDirection*>(w);
+        // The rooms document is not written while the dialog draws.
+        QCOMPARE(h.inMemory(1, "RELATIVEDIRECTION"), QStringLiteral("5"));
+        QCOMPARE(dialog->plan.Classify().number.front(), std::optional<qint32>(6));
+        dialog->picFloorPlan_MouseUp(1, 0, 100, 0);
         w->resize(w->width() + 80, w->height() + 40);
         // The unsaved click survives the resize: the wheel turned by 90 again.
-        QTRY_COMPARE(h.inMemory(1, "RELATIVEDIRECTION"), QStringLiteral("2"));
+        QTRY_COMPARE(dialog->plan.Sectors[0].StartAngle, 75.0);
+        QCOMPARE(dialog->plan.Classify().number.front(), std::optional<qint32>(2));
         QVERIFY(textItem(picOf(w)->surface(), QStringLiteral("N")));
         QCOMPARE(textItem(picOf(w)->surface(), QStringLiteral("N"))->x1, 100.0);
-        press(w, "cmdCancel");
+        QCOMPARE(h.inMemory(1, "RELATIVEDIRECTION"), QStringLiteral("5"));
+        press(w, "cmdOK");
     });
-    QVERIFY(!frmSetDirection::SetDirection());
+    QVERIFY(frmSetDirection::SetDirection());
     QVERIFY(*ran);
+    QCOMPARE(h.onDisk(1, "RELATIVEDIRECTION"), QStringLiteral("2"));
 }
 
 void tst_CompassDialogs::printsToPrinter()
@@ -535,6 +537,60 @@ void tst_CompassDialogs::placementKept()
     frmRoomDirection::ShowDirection(QStringLiteral("B"), 2);
     QVERIFY(*second);
     QCOMPARE(size, QSize(700, 610));
+}
+
+void tst_CompassDialogs::enterPressesDefault()
+{
+    // Enter as a keyboard sends it, to whatever has the focus when the dialog opens, and again
+    // with the focus on the "Print Color" box: OK in Set Direction, Close in Room Directions.
+    CompassHome h;
+    const auto enter = [](QWidget* w) {
+        QWidget* focus = QApplication::focusWidget() ? QApplication::focusWidget() : w;
+        QTest::keyClick(focus, Qt::Key_Return);
+        QTRY_VERIFY(!w->isVisible());
+    };
+    auto ran = whenModal([&](QWidget* w) {
+        w->findChild<QCheckBox*>(QStringLiteral("chkColor"))->setFocus();
+        enter(w);
+    });
+    QVERIFY(frmSetDirection::SetDirection());
+    QVERIFY(*ran);
+    QCOMPARE(h.homeOnDisk("NORTHOFFSET"), QStringLiteral("0"));
+
+    ran = whenModal([&](QWidget* w) { enter(w); });
+    const QByteArray before = h.env.read(QStringLiteral("Rooms.xml"));
+    frmRoomDirection::ShowDirection(QStringLiteral("Room B"), 2);
+    QVERIFY(*ran);
+    QCOMPARE(h.env.read(QStringLiteral("Rooms.xml")), before);
+    QCOMPARE(h.boxes.count(), 0);
+}
+
+void tst_CompassDialogs::keptWheelShowsTheNewNorth()
+{
+    // The screen keeps the wheel as a picture: what it shows is always the drawing of the
+    // North in force, after a click, after a repaint without one, and after a resize.
+    CompassHome h;
+    auto ran = whenModal([](QWidget* w) {
+        platform::PictureBox* pic = picOf(w);
+        const auto showsDrawing = [pic] {
+            const QImage shown = pic->grab().toImage().convertToFormat(QImage::Format_RGB32);
+            const QImage drawn = pic->render().convertToFormat(QImage::Format_RGB32);
+            return shown == drawn;
+        };
+        QVERIFY(showsDrawing());
+        const QImage before = pic->grab().toImage();
+        clickPlan(w, 100, 0);
+        QVERIFY(showsDrawing());
+        QVERIFY(pic->grab().toImage() != before);
+        QVERIFY(showsDrawing()); // painted again from the kept picture
+        clickPlan(w, -100, 30);
+        QVERIFY(showsDrawing());
+        w->resize(w->width() + 60, w->height() - 30);
+        QTRY_VERIFY(showsDrawing());
+        press(w, "cmdCancel");
+    });
+    QVERIFY(!frmSetDirection::SetDirection());
+    QVERIFY(*ran);
 }
 
 QTEST_MAIN(tst_CompassDialogs)

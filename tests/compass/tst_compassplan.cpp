@@ -3,6 +3,7 @@
 
 #include "CompassFixture.h"
 #include "compass/FloorPlanCompass.h"
+#include "compass/RoomSectors.h"
 #include "foundation/Global.h"
 #include "foundation/ModuleState.h"
 #include "foundation/cXMLHandler.h"
@@ -11,6 +12,7 @@
 
 #include <QTest>
 #include <cmath>
+#include <limits>
 #include <numbers>
 
 using platform::DrawItem;
@@ -55,18 +57,20 @@ QList<RoomRow> framed(QList<RoomRow> rooms)
     return rooms;
 }
 
-// The Set Direction selection: every room of home 1.
-void selectHome(cLocation& home)
+// The Set Direction selection: every room of home 1, read by the drawing as its dialog does.
+void selectHome(cLocation& home, FloorPlanCompass& plan)
 {
     home.oXMLRooms->Query(QStringLiteral("//z:row[@LOCATIONID = '1']"));
+    plan.Select(*home.oXMLRooms, CurrentFloorID);
 }
 
-void selectRoom(cLocation& home, int id)
+void selectRoom(cLocation& home, int id, FloorPlanCompass& plan)
 {
     home.oXMLRooms->Query(QStringLiteral("//z:row[@ROOMID = '%1']").arg(id));
+    plan.Select(*home.oXMLRooms, CurrentFloorID);
 }
 
-// A Set Direction redraw: the wheel, then the rooms with their classification.
+// A Set Direction redraw: the wheel, then the rooms.
 void redraw(FloorPlanCompass& plan, DrawSurface& pic, double north)
 {
     pic.Cls();
@@ -128,6 +132,10 @@ private slots:
     void emptySelection();
     void unreadableRowStopsThere();
     void roomDirectionDrawsOneRoom();
+    void lettersInTheirSectors_data();
+    void lettersInTheirSectors();
+    void classifyRoomsTable_data();
+    void classifyRoomsTable();
 };
 
 void tst_CompassPlan::getAngle_data()
@@ -199,8 +207,8 @@ void tst_CompassPlan::sectorTable()
     QFETCH(Table, sectors);
     QFETCH(double, returned);
     CompassHome h;
-    selectHome(h.home());
     FloorPlanCompass plan(FloorPlanCompass::SetDirectionStyle());
+    selectHome(h.home(), plan);
     DrawSurface pic;
     double n = north;
     plan.DrawCompass(pic, n, 0, 0);
@@ -222,8 +230,8 @@ void tst_CompassPlan::sectorTable()
 void tst_CompassPlan::roomDirectionSubstituteIsSingle()
 {
     CompassHome h;
-    selectRoom(h.home(), 1);
     FloorPlanCompass plan(FloorPlanCompass::RoomDirectionStyle());
+    selectRoom(h.home(), 1, plan);
     DrawSurface pic;
     double n = 0;
     plan.DrawCompass(pic, n, 0, 0);
@@ -299,8 +307,8 @@ void tst_CompassPlan::roomDirectionSliceMarksCentre()
 void tst_CompassPlan::blackAndWhitePrint()
 {
     CompassHome h;
-    selectHome(h.home());
     FloorPlanCompass plan(FloorPlanCompass::SetDirectionStyle());
+    selectHome(h.home(), plan);
     DrawSurface paper;
     double n = 0;
     plan.PrintCompass(paper, n, 0, 0, false);
@@ -325,8 +333,8 @@ void tst_CompassPlan::planScale()
 {
     // Rooms A (0,0 200x100) and B (200,0 100x300) on floor 1, C (0,100 200x200) on floor 2.
     CompassHome h;
-    selectHome(h.home());
     FloorPlanCompass plan(FloorPlanCompass::SetDirectionStyle());
+    selectHome(h.home(), plan);
     DrawSurface pic;
     redraw(plan, pic, 0);
     QCOMPARE(h.boxes.count(), 0);
@@ -413,8 +421,8 @@ void tst_CompassPlan::planScaleRounding()
     QFETCH(double, leftEdge);
     QFETCH(double, rightEdge);
     CompassHome h(rooms);
-    selectHome(h.home());
     FloorPlanCompass plan(FloorPlanCompass::SetDirectionStyle());
+    selectHome(h.home(), plan);
     DrawSurface pic;
     redraw(plan, pic, 0);
     QCOMPARE(h.boxes.count(), 0);
@@ -462,13 +470,16 @@ void tst_CompassPlan::classification()
     QFETCH(int, y);
     QFETCH(QString, direction);
     CompassHome h(framed({roomAt(1, 1, x, y)}));
-    selectHome(h.home());
     FloorPlanCompass plan(FloorPlanCompass::SetDirectionStyle());
+    selectHome(h.home(), plan);
     DrawSurface pic;
     redraw(plan, pic, north);
     QCOMPARE(h.boxes.count(), 0);
     QCOMPARE(plan.CenterX, 0);
     QCOMPARE(plan.CenterY, 0);
+    // Drawing writes nothing; OK stores the sectors of the wheel drawn last.
+    QCOMPARE(h.inMemory(1, "RELATIVEDIRECTION"), QStringLiteral("5"));
+    plan.StoreSectors(*h.home().oXMLRooms);
     QCOMPARE(h.inMemory(1, "RELATIVEDIRECTION"), direction);
     // Only the document in memory changes.
     QCOMPARE(h.onDisk(1, "RELATIVEDIRECTION"), QStringLiteral("5"));
@@ -479,10 +490,11 @@ void tst_CompassPlan::classificationEveryFloor()
     // With floor 1 on show A and B are drawn and C is not, but all three get their sectors,
     // each measured from the centre of the whole home; the other home's room is not selected.
     CompassHome h;
-    selectHome(h.home());
     FloorPlanCompass plan(FloorPlanCompass::SetDirectionStyle());
+    selectHome(h.home(), plan);
     DrawSurface pic;
     redraw(plan, pic, 0);
+    plan.StoreSectors(*h.home().oXMLRooms);
     QCOMPARE(h.inMemory(1, "RELATIVEDIRECTION"), QStringLiteral("6"));
     QCOMPARE(h.inMemory(2, "RELATIVEDIRECTION"), QStringLiteral("3"));
     QCOMPARE(h.inMemory(3, "RELATIVEDIRECTION"), QStringLiteral("2"));
@@ -491,9 +503,10 @@ void tst_CompassPlan::classificationEveryFloor()
     // No floor picked yet: nothing drawn but the marker, every room classified.
     CurrentFloorID = 0;
     h.home().LoadRooms();
-    selectHome(h.home());
+    selectHome(h.home(), plan);
     redraw(plan, pic, 0);
     QCOMPARE(itemsOf(pic, DrawItem::Kind::Line).size(), 2);
+    plan.StoreSectors(*h.home().oXMLRooms);
     QCOMPARE(h.inMemory(3, "RELATIVEDIRECTION"), QStringLiteral("2"));
 }
 
@@ -502,8 +515,8 @@ void tst_CompassPlan::emptySelection()
     // A room id that is not in the file: both the wheel's and the rooms' scale routine fail
     // with a type mismatch; the rooms drawing still draws the marker.
     CompassHome h;
-    selectRoom(h.home(), 77);
     FloorPlanCompass plan(FloorPlanCompass::SetDirectionStyle());
+    selectRoom(h.home(), 77, plan);
     DrawSurface pic;
     const platform::UserScale before = pic.scale();
     for (int i = 0; i < 2; ++i)
@@ -522,8 +535,8 @@ void tst_CompassPlan::unreadableRowStopsThere()
     rooms.insert(1, RoomRow{3, 1, 1, QStringLiteral("bad"), QStringLiteral("ten"),
                             QStringLiteral("0"), QStringLiteral("2"), QStringLiteral("2")});
     CompassHome h(rooms);
-    selectHome(h.home());
     FloorPlanCompass plan(FloorPlanCompass::SetDirectionStyle());
+    selectHome(h.home(), plan);
     DrawSurface pic;
     for (int i = 0; i < 3; ++i)
         h.boxes.answer(platform::vbOK);
@@ -533,6 +546,7 @@ void tst_CompassPlan::unreadableRowStopsThere()
              (QStringList{QStringLiteral("frmSetDirection.Set Pic ScaleMode: 13-Type mismatch"),
                           QStringLiteral("frmSetDirection.Set Pic ScaleMode: 13-Type mismatch"),
                           QStringLiteral("frmSetDirection.Draw Rooms: 13-Type mismatch")}));
+    plan.StoreSectors(*h.home().oXMLRooms);
     QCOMPARE(h.inMemory(1, "RELATIVEDIRECTION"), QStringLiteral("3"));
     QCOMPARE(h.inMemory(2, "RELATIVEDIRECTION"), QStringLiteral("5"));
     QVERIFY(itemsOf(pic, DrawItem::Kind::Circle).size() == 1); // the wheel's only: no marker
@@ -543,8 +557,8 @@ void tst_CompassPlan::roomDirectionDrawsOneRoom()
     CompassHome h({RoomRow{5, 1, 1, QStringLiteral("Study"), QStringLiteral("40"),
                            QStringLiteral("500"), QStringLiteral("400"), QStringLiteral("100")}});
     const QString xml = h.home().oXMLRooms->XML();
-    selectRoom(h.home(), 5);
     FloorPlanCompass plan(FloorPlanCompass::RoomDirectionStyle());
+    selectRoom(h.home(), 5, plan);
     DrawSurface pic;
     double n = 0;
     plan.DrawCompass(pic, n, 0, 0);
@@ -575,6 +589,168 @@ void tst_CompassPlan::roomDirectionDrawsOneRoom()
     plan.PrintCompass(paper, n, 0, 0, true);
     plan.PrintRooms(paper);
     QCOMPARE(itemsOf(paper, DrawItem::Kind::Line).size(), 4);
+}
+
+void tst_CompassPlan::lettersInTheirSectors_data()
+{
+    QTest::addColumn<QString>("width");
+    QTest::addColumn<QString>("length");
+    QTest::addColumn<double>("north");
+    const QList<std::array<const char*, 2>> sizes{{"100", "100"}, {"200", "100"}, {"400", "100"},
+                                                  {"50", "30"},   {"150", "260"}, {"1000", "600"},
+                                                  {"0", "0"}};
+    for (const auto& size : sizes)
+        for (double north : {0.0, 15.0, 37.3, 90.0, 200.0, 345.0})
+            QTest::addRow("%sx%s N%g", size[0], size[1], north)
+                << QString::fromLatin1(size[0]) << QString::fromLatin1(size[1]) << north;
+}
+
+void tst_CompassPlan::lettersInTheirSectors()
+{
+    // Room Directions writes N, W, S and E inside the sectors 0, 2, 4 and 6, after every sector,
+    // on the screen and on paper.
+    QFETCH(QString, width);
+    QFETCH(QString, length);
+    QFETCH(double, north);
+    CompassHome h({RoomRow{5, 1, 1, QStringLiteral("Room"), QStringLiteral("40"),
+                           QStringLiteral("500"), width, length}});
+    FloorPlanCompass plan(FloorPlanCompass::RoomDirectionStyle());
+    selectRoom(h.home(), 5, plan);
+    for (int face = 0; face < 2; ++face) {
+        DrawSurface s;
+        double n = north;
+        if (face == 0)
+            plan.DrawCompass(s, n, 0, 0);
+        else
+            plan.PrintCompass(s, n, 0, 0, true);
+        QCOMPARE(h.boxes.count(), 0);
+        const std::vector<DrawItem>& items = s.items();
+        size_t lastSector = 0;
+        size_t firstLetter = items.size();
+        int letters = 0;
+        for (size_t i = 0; i < items.size(); ++i) {
+            const DrawItem& item = items[i];
+            if (item.kind == DrawItem::Kind::Arc)
+                lastSector = i;
+            const int index =
+                QStringList{QStringLiteral("N"), QString(), QStringLiteral("W"), QString(),
+                            QStringLiteral("S"), QString(), QStringLiteral("E")}
+                    .indexOf(item.text);
+            if (item.kind != DrawItem::Kind::Text || item.text.isEmpty() || index < 0)
+                continue;
+            ++letters;
+            firstLetter = std::min(firstLetter, i);
+            const double bearing = BearingOf(item.x1, item.y1);
+            const CompassSector& own = plan.Sectors[size_t(index)];
+            QVERIFY2(SectorHolds(own, bearing),
+                     qPrintable(QStringLiteral("%1 (face %2) at bearing %3, sector %4 to %5")
+                                    .arg(item.text)
+                                    .arg(face)
+                                    .arg(bearing)
+                                    .arg(own.StartAngle)
+                                    .arg(own.EndAngle)));
+        }
+        QCOMPARE(letters, 4);
+        QVERIFY2(lastSector < firstLetter, "a sector is drawn over a letter");
+    }
+}
+
+using RoomValues = std::array<int, 5>;
+Q_DECLARE_METATYPE(QList<RoomValues>)
+
+namespace
+{
+
+// A typed room: floor, left, top, width, length; kBad stands for a value that could not be read
+// (a type mismatch).
+constexpr int kBad = std::numeric_limits<int>::min();
+
+CompassRoom typed(RoomValues v)
+{
+    const auto value = [](int x) {
+        StoredValue<qint32> out;
+        if (x != kBad) {
+            out.value = x;
+            out.error = 0;
+        }
+        return out;
+    };
+    CompassRoom r;
+    r.floor = value(v[0]);
+    r.left = value(v[1]);
+    r.top = value(v[2]);
+    r.width = value(v[3]);
+    r.length = value(v[4]);
+    return r;
+}
+
+} // namespace
+
+void tst_CompassPlan::classifyRoomsTable_data()
+{
+    QTest::addColumn<double>("north");
+    QTest::addColumn<QList<RoomValues>>("rooms");
+    QTest::addColumn<int>("centerX");
+    QTest::addColumn<int>("centerY");
+    QTest::addColumn<QList<int>>("sectors"); // 0: none (a gap, or not classified)
+    QTest::addColumn<int>("stoppedAt");
+
+    using Rooms = QList<RoomValues>;
+    // The plan-scale example: centre (150, 150); A NW, B E, C SW whatever the floor.
+    const Rooms example{{1, 0, 0, 200, 100}, {1, 200, 0, 100, 300}, {2, 0, 100, 200, 200}};
+    QTest::newRow("example, North 0") << 0.0 << example << 150 << 150 << QList<int>{6, 3, 2} << -1;
+    QTest::newRow("example, North 90")
+        << 90.0 << example << 150 << 150 << QList<int>{2, 1, 4} << -1;
+    // A centre on the origin has bearing 0: the first sector across 0. Straight up is 360.
+    QTest::newRow("origin is N") << 0.0 << Rooms{{1, -10, -10, 20, 20}} << 0 << 0 << QList<int>{1}
+                                 << -1;
+    QTest::newRow("origin with North 90 is W")
+        << 90.0 << Rooms{{1, -10, -10, 20, 20}} << 0 << 0 << QList<int>{7} << -1;
+    QTest::newRow("up is N") << 0.0 << Rooms{{1, -1, -501, 2, 2}} << 0 << 0 << QList<int>{1} << -1;
+    // Halves of the centre are kept: x = 0 + 21 / 2 lies right of the origin.
+    QTest::newRow("half kept") << 0.0 << Rooms{{1, -10, -1, 21, 2}} << 0 << 0 << QList<int>{3}
+                               << -1;
+    // Both ends count, the lower index first: bearing 90 with North 75 is N, not NE.
+    QTest::newRow("border to lower index") << 75.0 << Rooms{{1, 499, -1, 2, 2}, {1, -1, 499, 2, 2}}
+                                           << 0 << 0 << QList<int>{1, 4} << -1;
+    // Bearing 22.15 with North 37.3: between NW's end (22) and N's start (22.3).
+    QTest::newRow("gap") << 37.3 << Rooms{{1, 376, -927, 2, 2}, {1, -1, -501, 2, 2}} << 0 << 0
+                         << QList<int>{0, 6} << -1;
+    // The first value that cannot be read stops there, whatever the room's floor.
+    QTest::newRow("unreadable floor stops")
+        << 0.0 << Rooms{{1, 490, -10, 20, 20}, {kBad, 0, 0, 1, 1}, {1, -510, -10, 20, 20}} << 0 << 0
+        << QList<int>{3, 0, 0} << 1;
+    QTest::newRow("unreadable length stops")
+        << 0.0 << Rooms{{2, 490, -10, 20, 20}, {2, 0, 0, 1, kBad}} << 0 << 0 << QList<int>{3, 0}
+        << 1;
+    QTest::newRow("no rooms") << 0.0 << Rooms{} << 0 << 0 << QList<int>{} << -1;
+}
+
+void tst_CompassPlan::classifyRoomsTable()
+{
+    QFETCH(double, north);
+    QFETCH(QList<RoomValues>, rooms);
+    QFETCH(int, centerX);
+    QFETCH(int, centerY);
+    QFETCH(QList<int>, sectors);
+    QFETCH(int, stoppedAt);
+    // The sector table of the wheel for that North.
+    CompassHome h;
+    FloorPlanCompass plan(FloorPlanCompass::SetDirectionStyle());
+    selectHome(h.home(), plan);
+    DrawSurface pic;
+    plan.DrawCompass(pic, north, 0, 0);
+    QCOMPARE(h.boxes.count(), 0);
+
+    std::vector<CompassRoom> typedRooms;
+    for (const auto& r : rooms)
+        typedRooms.push_back(typed(r));
+    const RoomSectors got = classifyRooms(typedRooms, centerX, centerY, plan.Sectors);
+    QCOMPARE(int(got.number.size()), sectors.size());
+    for (int i = 0; i < sectors.size(); ++i)
+        QCOMPARE(got.number[size_t(i)].value_or(0), sectors[i]);
+    QCOMPARE(got.stoppedAt, stoppedAt);
+    QCOMPARE(got.error, stoppedAt < 0 ? 0 : 13);
 }
 
 QTEST_MAIN(tst_CompassPlan)

@@ -53,6 +53,9 @@ private slots:
     void textThatCannotBeStoredIsRefused_data();
     void textThatCannotBeStoredIsRefused();
     void largestIdOfMinusOneIsAnId();
+    void negativeSizesAreRefused_data();
+    void negativeSizesAreRefused();
+    void homeRoomsReloadInPlace();
 };
 
 // A room renamed through its own copy keeps its name when the home's copy saves later.
@@ -336,6 +339,56 @@ void tst_HomeCopies::largestIdOfMinusOneIsAnId()
     QVERIFY(loc.InsertFloor());
     QCOMPARE(column(env, kFloors, "FLOORID"), strings({"-1", "0"}));
     QCOMPARE(boxes.count(), 0);
+}
+
+void tst_HomeCopies::negativeSizesAreRefused_data()
+{
+    QTest::addColumn<float>("length");
+    QTest::addColumn<float>("width");
+    QTest::newRow("width -5") << 120.0f << -5.0f;
+    QTest::newRow("length -1") << -1.0f << 96.0f;
+}
+
+// The plan's reader takes no negative size, so the writer stores none.
+void tst_HomeCopies::negativeSizesAreRefused()
+{
+    QFETCH(float, length);
+    QFETCH(float, width);
+    FixtureHome h;
+    const QByteArray before = h.disk(QStringLiteral("Rooms.xml"));
+    cRoom room;
+    room.LoadRooms();
+    room.LocationID = 1;
+    room.FLOORID = 1;
+    room.ROOMTYPEID = 2;
+    room.FLOORTYPEID = 1;
+    room.DESCRIPTION = QStringLiteral("Odd");
+    room.Length = length;
+    room.WIDTH = width;
+    h.boxes.answer(platform::vbOK);
+    QVERIFY(!room.InsertRoom());
+    QCOMPARE(takeTitles(h.boxes), strings({"cRoom.Insert Room"}));
+    QCOMPARE(room.RoomID, 0);
+    QCOMPARE(h.disk(QStringLiteral("Rooms.xml")), before);
+    room.Length = 0;
+    room.WIDTH = 0;
+    QVERIFY(room.InsertRoom());
+}
+
+// A reference to the home's rooms store stays good across a reload.
+void tst_HomeCopies::homeRoomsReloadInPlace()
+{
+    FixtureHome h;
+    cXMLHandler* held = h.loc.oXMLRooms.get();
+    const qint32 rows = held->RecordCount;
+    cRoom room;
+    room.LoadRooms();
+    QVERIFY(room.oXMLRooms->MoveFirst() && room.oXMLRooms->Delete());
+    QVERIFY(room.oXMLRooms->SaveDocument());
+    QVERIFY(h.loc.LoadRooms());
+    QCOMPARE(h.loc.oXMLRooms.get(), held);
+    QCOMPARE(held->RecordCount, rows - 1);
+    QVERIFY(held->IsCurrent());
 }
 
 QTEST_GUILESS_MAIN(tst_HomeCopies)

@@ -258,13 +258,15 @@ void tst_Location::insertLocationSaveFails()
     QVERIFY(h.loc.GetLocation(2));
     blockFile(h.env, kFloors);
     h.boxes.answer(platform::vbOK);
+    h.boxes.answer(platform::vbOK); // the lost file read again
     h.loc.DESCRIPTION = QStringLiteral("Barn");
     QVERIFY(!h.loc.InsertLocation(2));
-    QCOMPARE(takeTitles(h.boxes), strings({"cXMLHandler.Save Document"}));
+    QCOMPARE(takeTitles(h.boxes),
+             strings({"cXMLHandler.Save Document", "cXMLHandler.Load Document"}));
     QCOMPARE(h.disk(kLocations), fixture(kLocations));
     QCOMPARE(h.loc.oXMLLocations->RecordCount, 2);
-    QCOMPARE(h.loc.LocationID, 2);        // the fields still hold the home before
-    QVERIFY(!h.loc.oXMLFloors->DataNode); // read again from disk, where no file is left
+    QCOMPARE(h.loc.LocationID, 2);           // the fields still hold the home before
+    QVERIFY(!h.loc.oXMLFloors->IsCurrent()); // read again from disk, where no file is left
     QDir(h.env.folder()).rmdir(kFloors);
     h.env.write(kFloors, fixture(kFloors));
     h.loc.LoadFloors();
@@ -275,9 +277,10 @@ void tst_Location::insertLocationSaveFails()
     Home g;
     blockFile(g.env, kLocations);
     g.boxes.answer(platform::vbOK); // the save
-    g.boxes.answer(platform::vbOK); // the reload finds no rows to walk
+    g.boxes.answer(platform::vbOK); // the lost file read again
     QVERIFY(!g.loc.InsertLocation(2));
-    QCOMPARE(takeTitles(g.boxes), strings({"cXMLHandler.Save Document", "cXMLHandler.Move First"}));
+    QCOMPARE(takeTitles(g.boxes),
+             strings({"cXMLHandler.Save Document", "cXMLHandler.Load Document"}));
     QCOMPARE(g.disk(kFloors), fixture(kFloors));
 }
 
@@ -365,7 +368,8 @@ void tst_Location::updatesStoreFields()
     h.loc.IsDirty = true;
     QVERIFY(!h.loc.UpdateLocation());
     QVERIFY(h.loc.IsDirty);
-    QCOMPARE(takeTitles(h.boxes), strings({"cXMLHandler.Save Document", "cXMLHandler.Move First"}));
+    QCOMPARE(takeTitles(h.boxes),
+             strings({"cXMLHandler.Save Document", "cXMLHandler.Load Document"}));
     QCOMPARE(h.boxes.count(), 0);
 }
 
@@ -473,18 +477,18 @@ void tst_Location::cascadeSaveFails_data()
     QTest::addColumn<QStringList>("floorsOnDisk");
     const QStringList allFloors = strings({"1", "2", "3"});
     const QString save = QStringLiteral("cXMLHandler.Save Document");
-    const QString walk = QStringLiteral("cXMLHandler.Move First"); // the reload of a lost file
+    const QString reload = QStringLiteral("cXMLHandler.Load Document"); // the lost file read again
     const QStringList allRooms = strings({"1", "2", "3", "4", "5", "6", "7", "8"});
     QTest::newRow("home: Rooms.xml")
-        << true << kRooms << QStringList{save, walk} << QStringList() << allFloors;
+        << true << kRooms << QStringList{save, reload} << QStringList() << allFloors;
     QTest::newRow("home: Floors.xml")
-        << true << kFloors << QStringList{save} << allRooms << QStringList();
+        << true << kFloors << QStringList{save, reload} << allRooms << QStringList();
     QTest::newRow("home: Locations.xml")
-        << true << kLocations << QStringList{save, walk} << allRooms << allFloors;
+        << true << kLocations << QStringList{save, reload} << allRooms << allFloors;
     QTest::newRow("floor: Rooms.xml")
-        << false << kRooms << QStringList{save, walk} << QStringList() << allFloors;
+        << false << kRooms << QStringList{save, reload} << QStringList() << allFloors;
     QTest::newRow("floor: Floors.xml")
-        << false << kFloors << QStringList{save} << allRooms << QStringList();
+        << false << kFloors << QStringList{save, reload} << allRooms << QStringList();
 }
 
 // The files of a cascade change together: when one cannot be written, none changes, and the
@@ -611,8 +615,9 @@ void tst_Location::missingOrMalformedFiles_data()
         << kRooms << QByteArray(R"(<xml><s:Schema/><rs:data><z:row ROOMID="1"></rs:data></xml>)");
 }
 
-// A file that cannot be read gives error boxes from the store, never a crash, and is never
-// written over: no operation reports success for it.
+// A file that cannot be read is told once, by one box naming it, never crashes anything and is
+// never written over: no operation reports success for it. A missing user file starts empty and
+// is made again at the next save.
 void tst_Location::missingOrMalformedFiles()
 {
     QFETCH(QString, file);
@@ -626,18 +631,40 @@ void tst_Location::missingOrMalformedFiles()
     if (!content.isEmpty())
         env.write(file, content);
     const bool missing = content.isEmpty();
-    const bool decimalRule = file != kFloors;
-    const bool noRowContainer = content.startsWith("<xml><a/></xml>");
     cLocation loc;
-    // Loading never fails; a file that did not load shows when its rows are first walked.
-    for (int i = 0; i < (decimalRule ? 1 : 0) + (noRowContainer ? 1 : 0); ++i)
-        boxes.answer(platform::vbOK);
+    boxes.answer(platform::vbOK);
     QVERIFY(loc.LoadLocations());
     QVERIFY(loc.LoadFloors());
     QVERIFY(loc.LoadRooms());
-    boxes.take();
+    const QList<ShownBox> atLoad = boxes.take();
+    QCOMPARE(atLoad.size(), 1);
+    QCOMPARE(atLoad.first().style,
+             missing ? platform::vbInformation + platform::vbOKOnly : platform::vbCritical);
+    QVERIFY2(atLoad.first().text.contains(QDir::toNativeSeparators(env.file(file))),
+             qPrintable(atLoad.first().text));
 
-    // Every operation on that store fails into an error box and nothing reaches the disk.
+    if (missing) {
+        // The store holds the empty form; the next change makes the file again.
+        if (file == kLocations) {
+            QVERIFY(!loc.GetLocation(1));
+            loc.DESCRIPTION = QStringLiteral("New");
+            QVERIFY(loc.InsertLocation(1));
+            QCOMPARE(column(env, kLocations, "DESCRIPTION"), strings({"New"}));
+        } else if (file == kFloors) {
+            QVERIFY(loc.GetLocation(1));
+            QVERIFY(!loc.DeleteFloor(1));
+            QVERIFY(loc.InsertFloor());
+            QCOMPARE(column(env, kFloors, "LOCATIONID"), strings({"1"}));
+        } else {
+            QVERIFY(loc.GetLocation(1));
+            QVERIFY(loc.DeleteFloor(1));
+            QVERIFY(QFile::exists(env.file(kRooms)));
+        }
+        QCOMPARE(boxes.count(), 0);
+        return;
+    }
+
+    // Every operation on that store fails; the only boxes are those of refused saves.
     for (int i = 0; i < 20; ++i)
         boxes.answer(platform::vbOK);
     if (file == kLocations) {
@@ -654,12 +681,11 @@ void tst_Location::missingOrMalformedFiles()
             QVERIFY(!loc.RenameFloor(1, QStringLiteral("X")));
         }
     }
-    QVERIFY(boxes.count() > 0);
-    for (const ShownBox& b : boxes.shown())
-        QVERIFY2(b.style == platform::vbCritical, qPrintable(b.title));
-    QCOMPARE(QFile::exists(env.file(file)), !missing);
-    if (!missing)
-        QCOMPARE(env.read(file), content);
+    for (const ShownBox& b : boxes.shown()) {
+        QCOMPARE(b.title, QStringLiteral("cXMLHandler.Save Document"));
+        QVERIFY2(b.text.contains(QStringLiteral("was not written over")), qPrintable(b.text));
+    }
+    QCOMPARE(env.read(file), content);
     QCOMPARE(env.read(kLocations), file == kLocations ? content : fixture(kLocations));
     // The answers were queued for as many boxes as any case may show.
     boxes.discardAnswers();

@@ -1,8 +1,14 @@
 #include "HomeTestSupport.h"
 #include "ScriptedBoxes.h"
 #include "TestEnvironment.h"
+#include "foundation/Global.h"
 #include "foundation/ModuleState.h"
+#include "home/StoredNumbers.h"
+#include "home/StoredRoom.h"
 #include "home/cRoom.h"
+#include "platform/VbError.h"
+
+#include <pugixml.hpp>
 
 #include <QTest>
 
@@ -79,6 +85,9 @@ private slots:
     void unreadableRowChangesNothing();
     void writersRefuse();
     void typeLists();
+    void rowReader_data();
+    void rowReader();
+    void readableFieldsOfAnUnreadableRow();
 };
 
 void tst_Room::roundTrip_data()
@@ -277,7 +286,8 @@ void tst_Room::writersRefuse()
     boxes.answer(platform::vbOK); // the save
     boxes.answer(platform::vbOK); // the copy is read again and finds no file
     QVERIFY(!room.InsertRoom());
-    QCOMPARE(takeTitles(boxes), strings({"cXMLHandler.Save Document", "cXMLHandler.Move First"}));
+    QCOMPARE(takeTitles(boxes),
+             strings({"cXMLHandler.Save Document", "cXMLHandler.Load Document"}));
     QCOMPARE(room.RoomID, 77);
     QVERIFY(!room.oXMLRooms->DataNode);
 
@@ -306,6 +316,111 @@ void tst_Room::typeLists()
         QVERIFY(!room.oXMLFloorTypes->GetAttribute(QStringLiteral("FLOORTYPENAME")).isEmpty());
     }
     QCOMPARE(boxes.count(), 0);
+}
+
+void tst_Room::rowReader_data()
+{
+    QTest::addColumn<QString>("mark");
+    QTest::addColumn<QByteArray>("text");
+    const QList<const char*> texts{"12",
+                                   "-0",
+                                   "007",
+                                   "12.5",
+                                   "12,5",
+                                   " 12",
+                                   "1e3",
+                                   "+5",
+                                   "2147483647",
+                                   "2147483648",
+                                   "2.5",
+                                   "3.5",
+                                   "-2.5",
+                                   "",
+                                   ".5",
+                                   "5.",
+                                   "1,000",
+                                   "1.000,5",
+                                   "abc",
+                                   "1e400",
+                                   "-3e9",
+                                   "0.1",
+                                   "123456789.123456789"};
+    for (const char* mark : {".", ","})
+        for (const char* t : texts)
+            QTest::addRow("mark %s: \"%s\"", mark, t) << QString::fromLatin1(mark) << QByteArray(t);
+}
+
+// Every number of a row reads as the general conversion reads it (the reader's own path for
+// plain decimals must not differ): whole numbers through CLng, fractions through StoredFraction,
+// with the same error numbers.
+void tst_Room::rowReader()
+{
+    QFETCH(QString, mark);
+    QFETCH(QByteArray, text);
+    const QString saved = DecimalSeparator;
+    DecimalSeparator = mark;
+    pugi::xml_document doc;
+    pugi::xml_node row = doc.append_child("z:row");
+    for (const char* name : {"ROOMID", "FLOORID", "RELATIVEDIRECTION", "TOP", "LENGTH"})
+        row.append_attribute(name).set_value(text.constData());
+    const StoredRoom r = ReadStoredRoom(row);
+    const QString t = QString::fromUtf8(text);
+
+    const auto general = [](auto read) -> std::pair<double, int> {
+        try {
+            return {double(read()), 0};
+        } catch (const platform::VbError& e) {
+            return {0, e.number()};
+        }
+    };
+    const auto whole = general([&] { return CLng(t); });
+    const auto fraction = general([&] { return StoredFraction(t); });
+    for (const StoredValue<qint32>* v : {&r.roomId, &r.floorId, &r.sector}) {
+        QCOMPARE(v->error, whole.second);
+        if (!whole.second)
+            QCOMPARE(double(*v->value), whole.first);
+    }
+    for (const StoredValue<double>* v : {&r.top, &r.length}) {
+        QCOMPARE(v->error, fraction.second);
+        if (!fraction.second)
+            QCOMPARE(*v->value, fraction.first);
+    }
+    // The id keeps the row's own text: "007" is not "7".
+    QCOMPARE(r.id, t);
+    DecimalSeparator = saved;
+}
+
+void tst_Room::readableFieldsOfAnUnreadableRow()
+{
+    TestEnvironment env(false);
+    ScriptedBoxes boxes;
+    env.write(kRooms,
+              withRows(kRooms, roomRow("1", R"(LENGTH="abc")") +
+                                   roomRow("2", R"(HASEXPOSEDBEAMS="yes")") + roomRow("07")));
+    cRoom room;
+    room.LoadRooms();
+    boxes.answer(platform::vbOK);
+    QVERIFY(!room.GetRoom(1));
+    QCOMPARE(boxes.count(), 1);
+    QCOMPARE(room.TakeReadableFields(1), QList<QString>{QStringLiteral("LENGTH")});
+    QCOMPARE(room.RoomID, 1);
+    QCOMPARE(room.DESCRIPTION, QStringLiteral("Bath"));
+    QCOMPARE(room.WIDTH, 72.25f);
+    QCOMPARE(room.Length, 0.0f);
+    QCOMPARE(room.RelativeDirection, 6);
+    QVERIFY(room.HASEXPOSEDBEAMS);
+    // Taken once; nothing to take after a whole row or a missing one.
+    QVERIFY(room.TakeReadableFields(1).isEmpty());
+    boxes.answer(platform::vbOK);
+    QVERIFY(!room.GetRoom(2));
+    QCOMPARE(room.TakeReadableFields(2), QList<QString>{QStringLiteral("HASEXPOSEDBEAMS")});
+    QVERIFY(!room.HASEXPOSEDBEAMS);
+    QCOMPARE(room.Length, 96.0f);
+    // Row "07" is not found as 7.
+    QVERIFY(!room.GetRoom(7));
+    QVERIFY(room.TakeReadableFields(7).isEmpty());
+    QCOMPARE(room.RoomID, 2);
+    QCOMPARE(boxes.count(), 2);
 }
 
 QTEST_GUILESS_MAIN(tst_Room)

@@ -1,9 +1,9 @@
 // A room's size between the feet and inches on screen and the inches stored, without widgets.
 
 #include "TestEnvironment.h"
-#include "foundation/ModuleState.h"
 #include "home/RoomSizes.h"
 
+#include <QLocale>
 #include <QTest>
 #include <cmath>
 #include <limits>
@@ -16,7 +16,6 @@ private slots:
     void shown();
     void read_data();
     void read();
-    void readWithTheUsersMark();
 };
 
 void TestRoomSizes::shown_data()
@@ -58,62 +57,62 @@ void TestRoomSizes::shown()
 
 void TestRoomSizes::read_data()
 {
+    using Fault = SizeReading::Fault;
+    QTest::addColumn<QString>("locale");
     QTest::addColumn<QString>("feet");
     QTest::addColumn<QString>("inches");
-    QTest::addColumn<bool>("accepted");
+    QTest::addColumn<Fault>("fault");
     QTest::addColumn<float>("stored");
-    QTest::newRow("feet and inches") << "10"
-                                     << "14" << true << 134.0f;
-    QTest::newRow("nothing: ten feet") << ""
-                                       << "" << true << 120.0f;
-    QTest::newRow("zero: ten feet") << "0"
-                                    << "0" << true << 120.0f;
-    QTest::newRow("text counts as nothing") << "abc"
-                                            << "30" << true << 30.0f;
-    QTest::newRow("fractions") << "10.5"
-                               << "0.25" << true << 126.25f;
-    QTest::newRow("exponent") << "1e1"
-                              << "" << true << 120.0f;
-    QTest::newRow("largest size") << ""
-                                  << "16777216" << true << 16777216.0f;
-    QTest::newRow("one past the largest") << "1398101"
-                                          << "5" << false << 0.0f;
-    QTest::newRow("1e40") << "1e40"
-                          << "" << false << 0.0f;
-    QTest::newRow("beyond a double") << ""
-                                     << "1e400" << false << 0.0f;
-    QTest::newRow("inf") << "inf"
-                         << "" << false << 0.0f;
-    QTest::newRow("-Infinity") << ""
-                               << "-Infinity" << false << 0.0f;
-    QTest::newRow("nan") << ""
-                         << " nan " << false << 0.0f;
-    QTest::newRow("negative feet") << "-1"
-                                   << "" << false << 0.0f;
-    QTest::newRow("negative inches") << "10"
-                                     << "-5" << false << 0.0f;
+    const auto row = [](const char* name, const char* locale, const char* feet, const char* inches,
+                        Fault fault, float stored) {
+        QTest::newRow(name) << QString::fromLatin1(locale) << QString::fromUtf8(feet)
+                            << QString::fromUtf8(inches) << fault << stored;
+    };
+    const Fault ok = Fault::None;
+    row("feet and inches", "en_US", "10", "14", ok, 134.0f);
+    row("nothing: ten feet", "en_US", "", "", ok, 120.0f);
+    row("blanks count as nothing", "en_US", "  ", " ", ok, 120.0f);
+    row("zero: ten feet", "en_US", "0", "0", ok, 120.0f);
+    row("fractions", "en_US", "10.5", "0.25", ok, 126.25f);
+    row("exponent", "en_US", "1e1", "", ok, 120.0f);
+    row("largest size", "en_US", "", "16777216", ok, 16777216.0f);
+    row("grouped thousands", "en_US", "1,000", "", ok, 12000.0f);
+    row("grouped with a fraction", "en_US", "", "1,000.5", ok, 1000.5f);
+    row("comma as a mark in English", "en_US", "12,5", "", Fault::Feet, 0);
+    row("group misplaced", "en_US", "", "1,00", Fault::Inches, 0);
+    row("text", "en_US", "abc", "30", Fault::Feet, 0);
+    row("text in the inches", "en_US", "10", "abc", Fault::Inches, 0);
+    row("one past the largest", "en_US", "1398101", "5", Fault::Total, 0);
+    row("1e40", "en_US", "1e40", "", Fault::Feet, 0);
+    row("beyond a double", "en_US", "", "1e400", Fault::Inches, 0);
+    row("inf", "en_US", "inf", "", Fault::Feet, 0);
+    row("-Infinity", "en_US", "", "-Infinity", Fault::Inches, 0);
+    row("nan", "en_US", "", " nan ", Fault::Inches, 0);
+    row("negative feet", "en_US", "-1", "", Fault::Feet, 0);
+    row("negative inches", "en_US", "10", "-5", Fault::Inches, 0);
+    row("German mark", "de_DE", "12,5", "", ok, 150.0f);
+    row("German thousands", "de_DE", "1.000", "", ok, 12000.0f);
+    row("point as a mark in German", "de_DE", "12.5", "", Fault::Feet, 0);
+    row("German comma is the mark", "de_DE", "1,000", "", ok, 12.0f);
+    row("French thousands", "fr_FR", "1\u202f000", "", ok, 12000.0f);
+    row("French thousands, typed blank", "fr_FR", "1 000", "", ok, 12000.0f);
 }
 
 void TestRoomSizes::read()
 {
+    using Fault = SizeReading::Fault;
+    QFETCH(QString, locale);
     QFETCH(QString, feet);
     QFETCH(QString, inches);
-    QFETCH(bool, accepted);
+    QFETCH(Fault, fault);
     QFETCH(float, stored);
     TestEnvironment env(false);
-    const std::optional<float> size = FromFeetAndInches(feet, inches);
-    QCOMPARE(size.has_value(), accepted);
-    if (accepted)
-        QCOMPARE(*size, stored);
-}
-
-void TestRoomSizes::readWithTheUsersMark()
-{
-    TestEnvironment env(false);
-    DecimalSeparator = QStringLiteral(",");
-    QCOMPARE(FromFeetAndInches(QStringLiteral("10,5"), QString()), std::optional<float>(126.0f));
-    QCOMPARE(FromFeetAndInches(QStringLiteral("10.5"), QString()), std::optional<float>(126.0f));
-    DecimalSeparator = QStringLiteral(".");
+    QLocale::setDefault(QLocale(locale));
+    const SizeReading size = ReadFeetAndInches(feet, inches);
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    QCOMPARE(size.fault, fault);
+    if (fault == Fault::None)
+        QCOMPARE(size.inches, stored);
 }
 
 QTEST_GUILESS_MAIN(TestRoomSizes)

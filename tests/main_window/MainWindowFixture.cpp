@@ -43,6 +43,49 @@ QByteArray profilesXml(const QList<ProfileRow>& rows)
     return text.toUtf8();
 }
 
+namespace
+{
+
+QString xmlText(QString v)
+{
+    return v.replace(QLatin1Char('&'), QStringLiteral("&amp;"))
+        .replace(QLatin1Char('"'), QStringLiteral("&quot;"))
+        .replace(QLatin1Char('<'), QStringLiteral("&lt;"));
+}
+
+// A shipped record file with rows added.
+QByteArray shippedWith(const TestEnvironment& env, const char* file, const QString& rows)
+{
+    QString text = QString::fromUtf8(env.read(QString::fromLatin1(file)));
+    text.replace(QStringLiteral("<rs:data>\n"), QStringLiteral("<rs:data>\n") + rows);
+    return text.toUtf8();
+}
+
+} // namespace
+
+void MainWindowFixture::writeHome(const QString& home, const QString& room)
+{
+    m_env->write(QStringLiteral("Locations.xml"),
+                 shippedWith(*m_env, "Locations.xml",
+                             QStringLiteral("  <z:row LOCATIONID=\"1\" DESCRIPTION=\"%1\" "
+                                            "PLANLENGTH=\"600\" PLANWIDTH=\"600\" "
+                                            "NORTHOFFSET=\"0\" LABLEX=\"0\" LABLEY=\"0\"/>\n")
+                                 .arg(xmlText(home))));
+    m_env->write(QStringLiteral("Floors.xml"),
+                 shippedWith(*m_env, "Floors.xml",
+                             QStringLiteral("  <z:row FLOORID=\"1\" LOCATIONID=\"1\" "
+                                            "DESCRIPTION=\"First Floor\"/>\n")));
+    m_env->write(QStringLiteral("Rooms.xml"),
+                 shippedWith(*m_env, "Rooms.xml",
+                             QStringLiteral("  <z:row ROOMID=\"1\" LOCATIONID=\"1\" FLOORID=\"1\" "
+                                            "ROOMTYPEID=\"2\" FLOORTYPEID=\"1\" DESCRIPTION=\"%1\" "
+                                            "TOP=\"10\" LEFT=\"10\" LENGTH=\"100\" WIDTH=\"100\" "
+                                            "RELATIVEDIRECTION=\"3\" HASENTRANCE=\"False\" "
+                                            "HASEXPOSEDBEAMS=\"False\" HASLOWCEILING=\"False\"/>\n")
+                                 .arg(xmlText(room))));
+    setSetting(QStringLiteral("LastLocation"), QStringLiteral("1"));
+}
+
 MainWindowFixture::MainWindowFixture(bool copyData)
     : m_env(std::make_unique<TestEnvironment>(copyData)), m_boxes(std::make_unique<ScriptedBoxes>())
 {

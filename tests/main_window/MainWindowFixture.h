@@ -46,6 +46,10 @@ public:
     QString setting(const QString& name) const;
     bool hasSetting(const QString& name) const;
 
+    // One home with one floor ("First Floor") and one room on it, remembered as the last home.
+    void writeHome(const QString& home = QStringLiteral("Maple House"),
+                   const QString& room = QStringLiteral("Study"));
+
     // Runs the start procedure; the window is then frmView::Current().
     frmView* start();
     frmView* view() const;

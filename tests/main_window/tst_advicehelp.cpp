@@ -31,38 +31,6 @@ QList<ProfileRow> oneProfile()
         {1, QStringLiteral("Alice"), QStringLiteral("3/15/1984"), 1984, QStringLiteral("F"), 8}};
 }
 
-// A shipped record file with rows added.
-QByteArray shippedWith(const TestEnvironment& env, const char* file, const QString& rows)
-{
-    QString text = QString::fromUtf8(env.read(QString::fromLatin1(file)));
-    text.replace(QStringLiteral("<rs:data>\n"), QStringLiteral("<rs:data>\n") + rows);
-    return text.toUtf8();
-}
-
-// One home with one floor and one room, remembered as the last home.
-void writeHome(MainWindowFixture& f)
-{
-    f.env().write(
-        QStringLiteral("Locations.xml"),
-        shippedWith(f.env(), "Locations.xml",
-                    QStringLiteral("  <z:row LOCATIONID=\"1\" DESCRIPTION=\"Maple House\" "
-                                   "PLANLENGTH=\"600\" PLANWIDTH=\"600\" "
-                                   "NORTHOFFSET=\"0\" LABLEX=\"0\" LABLEY=\"0\"/>\n")));
-    f.env().write(QStringLiteral("Floors.xml"),
-                  shippedWith(f.env(), "Floors.xml",
-                              QStringLiteral("  <z:row FLOORID=\"1\" LOCATIONID=\"1\" "
-                                             "DESCRIPTION=\"First Floor\"/>\n")));
-    f.env().write(
-        QStringLiteral("Rooms.xml"),
-        shippedWith(f.env(), "Rooms.xml",
-                    QStringLiteral("  <z:row ROOMID=\"1\" LOCATIONID=\"1\" FLOORID=\"1\" "
-                                   "ROOMTYPEID=\"2\" FLOORTYPEID=\"1\" DESCRIPTION=\"Study\" "
-                                   "TOP=\"10\" LEFT=\"10\" LENGTH=\"100\" WIDTH=\"100\" "
-                                   "RELATIVEDIRECTION=\"3\" HASENTRANCE=\"False\" "
-                                   "HASEXPOSEDBEAMS=\"False\" HASLOWCEILING=\"False\"/>\n")));
-    f.setSetting(QStringLiteral("LastLocation"), QStringLiteral("1"));
-}
-
 // The desktop's open operation, recorded and answered.
 struct FakeDesktop {
     explicit FakeDesktop(bool opens)
@@ -124,7 +92,7 @@ void TestAdviceHelp::adviceOpensItsWindow()
     MainWindowFixture f;
     f.env().write(QStringLiteral("Profiles.xml"), profilesXml(oneProfile()));
     f.setSetting(QStringLiteral("LastProfile"), QStringLiteral("1"));
-    writeHome(f);
+    f.writeHome();
     f.start();
     // The room report needs the home on show.
     if (entry == QLatin1String("mnuAdviceRooms"))
@@ -194,10 +162,8 @@ void TestAdviceHelp::helpPages()
     QCOMPARE(f.boxes().count(), before + 1);
     QCOMPARE(f.boxes().last().title, title);
     QCOMPARE(f.boxes().last().style, int(platform::vbInformation));
-    QCOMPARE(f.boxes().last().text,
-             QStringLiteral("Unable to open your browser and connect to the site.  Please connect "
-                            "to the internet and navigate to ") +
-                 address);
+    // The shipped pages need no network, and the box does not ask for one.
+    QCOMPARE(f.boxes().last().text, QStringLiteral("Unable to open the page ") + address + u'.');
 }
 
 void TestAdviceHelp::helpSiteFromTheSetting()
@@ -217,6 +183,20 @@ void TestAdviceHelp::helpSiteFromTheSetting()
                                  QString()));
     QVERIFY(HelpSiteAddress().startsWith(QStringLiteral("file://")));
     QCOMPARE(boxes.count(), 0);
+
+    // With no browser, a page of a web site asks for the network.
+    QVERIFY(registry.SaveSetting(HKEY_CURRENT_USER, HelpKey(), QStringLiteral("SiteAddress"),
+                                 QStringLiteral("https://help.example.org/fengshui")));
+    FakeDesktop noBrowser(false);
+    boxes.answer(platform::vbOK);
+    OpenHelpPage(QStringLiteral("/contact.html"), QStringLiteral("Support"));
+    QCOMPARE(boxes.count(), 1);
+    QCOMPARE(boxes.last().title, QStringLiteral("Support"));
+    QCOMPARE(boxes.last().style, int(platform::vbInformation));
+    QCOMPARE(boxes.last().text,
+             QStringLiteral("Unable to open your browser and connect to the site.  Please connect "
+                            "to the internet and navigate to "
+                            "https://help.example.org/fengshui/contact.html"));
 }
 
 void TestAdviceHelp::shippedHelpPages()
@@ -238,30 +218,45 @@ void TestAdviceHelp::aboutBox()
     f.start();
     QString caption, version, title, description, disclaimer;
     int height = 0;
-    QVERIFY(withModal([&] { f.trigger(QStringLiteral("mnuAbout")); },
-                      [&](QWidget* m) {
-                          auto* box = qobject_cast<frmAbout*>(m);
-                          QVERIFY(box);
-                          caption = box->windowTitle();
-                          version = box->lblVersion->text();
-                          title = box->lblTitle->text();
-                          description = box->lblDescription->text();
-                          disclaimer = box->lblDisclaimer->text();
-                          height = box->height();
-                          QVERIFY(!box->picIcon->pixmap().isNull());
-                          const QByteArray dir = qgetenv("FS_REPORT_PNG_DIR");
-                          if (!dir.isEmpty())
-                              box->grab().save(QString::fromLocal8Bit(dir) +
-                                               QStringLiteral("/frmAbout.png"));
-                          box->cmdOK->click();
-                      }));
+    bool fixed = false, noMinMax = false;
+    int gap = -1, below = -1;
+    QVERIFY(withModal(
+        [&] { f.trigger(QStringLiteral("mnuAbout")); },
+        [&](QWidget* m) {
+            auto* box = qobject_cast<frmAbout*>(m);
+            QVERIFY(box);
+            caption = box->windowTitle();
+            version = box->lblVersion->text();
+            title = box->lblTitle->text();
+            description = box->lblDescription->text();
+            disclaimer = box->lblDisclaimer->text();
+            height = box->height();
+            QVERIFY(QTest::qWaitForWindowExposed(box));
+            fixed = box->minimumSize() == box->maximumSize() && box->size() == box->minimumSize();
+            const Qt::WindowFlags flags = box->windowFlags();
+            noMinMax =
+                !(flags & Qt::WindowMinimizeButtonHint) && !(flags & Qt::WindowMaximizeButtonHint);
+            // From the legal lines to the comment line, and below the OK button.
+            gap = box->lblDisclaimer->geometry().top() - box->lblDescription->geometry().bottom();
+            below = box->height() - box->cmdOK->geometry().bottom();
+            QVERIFY(!box->picIcon->pixmap().isNull());
+            const QByteArray dir = qgetenv("FS_REPORT_PNG_DIR");
+            if (!dir.isEmpty())
+                box->grab().save(QString::fromLocal8Bit(dir) + QStringLiteral("/frmAbout.png"));
+            box->cmdOK->click();
+        }));
     QCOMPARE(caption, QStringLiteral("About Rozuv! Edid Orez"));
     QCOMPARE(version, QStringLiteral("Version 1.0.2"));
     QCOMPARE(title, QStringLiteral("Rozuv! Edid Orez"));
     QCOMPARE(description, AppVersionInfo::LegalTrademarks() + QStringLiteral("\r\n") +
                               AppVersionInfo::LegalCopyright());
     QCOMPARE(disclaimer, AppVersionInfo::Comments());
-    QVERIFY(height > 200);
+    // As high as the picture and the lines need, and no higher.
+    QVERIFY(height > 150);
+    QVERIFY(fixed);
+    QVERIFY(noMinMax);
+    QVERIFY2(gap >= 0 && gap <= 24, qPrintable(QString::number(gap)));
+    QVERIFY2(below >= 0 && below <= 24, qPrintable(QString::number(below)));
     QVERIFY(!QApplication::activeModalWidget());
     // Its placement is kept.
     clsRegistry registry;

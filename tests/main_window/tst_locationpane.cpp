@@ -9,10 +9,13 @@
 #include "foundation/ModuleState.h"
 #include "home/cLocation.h"
 #include "home/cRoom.h"
+#include "home/ui/frmPrintPreview.h"
 #include "home/ui/frmRoom.h"
 #include "main_window/FloorPlanView.h"
 #include "main_window/LocationPane.h"
 #include "platform/ItemDataControls.h"
+#include "platform/report/VSPrinter.h"
+#include "platform/report/ui/VSPreview.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -263,6 +266,8 @@ private slots:
     void setDirectionsAsksForUnsavedName();
     void setDirectionsDialog();
     void layoutLikeTheProfilePane();
+    void roomsReadWhenThePaneIsShown();
+    void roomReportRightAfterStart();
 
 private:
     LocationDialogs m_dialogs;
@@ -291,7 +296,7 @@ void TestLocationPane::firstHomeWithFloors()
     MainWindowFixture f;
     frmView* v = f.start();
     f.trigger(QStringLiteral("tlbNavigation_LOCATION"));
-    QCOMPARE(v->EditMode, QStringLiteral("INSERT"));
+    QCOMPARE(v->EditMode, FormState::EditModes::Insert);
     QCOMPARE(f.text(QStringLiteral("lblLocation")),
              QStringLiteral("Enter the name for the new location and click Save:"));
     QCOMPARE(f.text(QStringLiteral("lblFloors")), QStringLiteral("Number of floors:"));
@@ -317,7 +322,7 @@ void TestLocationPane::firstHomeWithFloors()
     QCOMPARE(f.text(QStringLiteral("vsTopLocation")), QStringLiteral("Oak && Ivy"));
     QCOMPARE(f.setting(QStringLiteral("LastLocation")), QStringLiteral("1"));
     QCOMPARE(f.status(QStringLiteral("Location")), QStringLiteral("Oak & Ivy"));
-    QCOMPARE(v->EditMode, QStringLiteral("UPDATE"));
+    QCOMPARE(v->EditMode, FormState::EditModes::Update);
     QCOMPARE(f.text(QStringLiteral("cmdNewLocation")), QStringLiteral("New"));
     QCOMPARE(f.text(QStringLiteral("lblLocation")),
              QStringLiteral("Select a Location to analyze:"));
@@ -422,11 +427,11 @@ void TestLocationPane::cancelReturnsToTheHomeBefore()
     frmView* v = startOnMaple(f);
     picker(f)->setListIndex(1);
     f.click(QStringLiteral("cmdNewLocation"));
-    QCOMPARE(v->EditMode, QStringLiteral("INSERT"));
+    QCOMPARE(v->EditMode, FormState::EditModes::Insert);
     QCOMPARE(f.text(QStringLiteral("cmdNewLocation")), QStringLiteral("Cancel"));
     QVERIFY(roomEntries(f).isEmpty());
     f.click(QStringLiteral("cmdNewLocation"));
-    QCOMPARE(v->EditMode, QStringLiteral("UPDATE"));
+    QCOMPARE(v->EditMode, FormState::EditModes::Update);
     QCOMPARE(f.text(QStringLiteral("cboLocation")), QStringLiteral("Cabin"));
     QVERIFY(f.shown(QStringLiteral("cboLocation")));
     QVERIFY(!f.enabled(QStringLiteral("cmdSaveLocation")));
@@ -678,7 +683,7 @@ void TestLocationPane::deleteHomes()
     QCOMPARE(f.setting(QStringLiteral("LastLocation")), QString(u""_s));
     QVERIFY(f.hasSetting(QStringLiteral("LastLocation")));
     QCOMPARE(f.status(QStringLiteral("Location")), QString());
-    QCOMPARE(v->EditMode, QStringLiteral("INSERT"));
+    QCOMPARE(v->EditMode, FormState::EditModes::Insert);
     QCOMPARE(f.text(QStringLiteral("cmdNewLocation")), QStringLiteral("Cancel"));
     for (const QString& n : homeActions())
         QVERIFY2(!f.enabled(n), qPrintable(n));
@@ -938,6 +943,70 @@ void TestLocationPane::layoutLikeTheProfilePane()
     // The longer caption is shown whole.
     auto* caption = f.find<QLabel>(QStringLiteral("lblLocation"));
     QVERIFY(caption->width() >= caption->sizeHint().width());
+}
+
+// The start shows the profile pane and reads no room: Rooms.xml, its decimal-mark rule, the room
+// list and the plan wait for the location pane, while everything the first screen shows of the
+// home is there from the start.
+void TestLocationPane::roomsReadWhenThePaneIsShown()
+{
+    MainWindowFixture f;
+    writeHomes(f);
+    // A stored decimal comma, which the rule rewrites (and saves) when the rooms are read.
+    QByteArray rooms = f.env().read(QStringLiteral("Rooms.xml"));
+    rooms.replace("LEFT=\"120\"", "LEFT=\"120,5\"");
+    f.env().write(QStringLiteral("Rooms.xml"), rooms);
+    f.setSetting(QStringLiteral("LastLocation"), QStringLiteral("1"));
+    f.start();
+
+    QVERIFY(CurrentLocation);
+    QVERIFY(!CurrentLocation->oXMLRooms);
+    QCOMPARE(f.env().read(QStringLiteral("Rooms.xml")), rooms);
+    QVERIFY(f.shown(QStringLiteral("vsMainProfile")));
+    QVERIFY(f.action(QStringLiteral("mnuProfiles_Action"))->isVisible());
+    QVERIFY(!f.action(QStringLiteral("mnuLocations_Action"))->isVisible());
+    QCOMPARE(f.status(QStringLiteral("Location")), QStringLiteral("Maple House"));
+    QVERIFY(f.enabled(QStringLiteral("mnuAdviceRooms")));
+    QCOMPARE(f.setting(QStringLiteral("LastLocation")), QStringLiteral("1"));
+    QCOMPARE(floorEntries(f), (QStringList{u"First Floor"_s, u"Second Floor"_s}));
+    QCOMPARE(CurrentFloorID, 1);
+    QVERIFY(roomEntries(f).isEmpty());
+
+    f.trigger(QStringLiteral("tlbNavigation_LOCATION"));
+    QVERIFY(CurrentLocation->oXMLRooms);
+    QCOMPARE(roomEntries(f), (QStringList{u"Kitchen"_s, u"Dining Room"_s, u"Front Hall"_s}));
+    QCOMPARE(plan(f)->model().count(), 3);
+    QVERIFY(f.enabled(QStringLiteral("mnuLocationsOpenRoom")));
+    QCOMPARE(roomValue(f, 2, "LEFT"), QStringLiteral("120.5"));
+    QCOMPARE(f.boxes().count(), 0);
+
+    // Back on the profile pane the rooms stay listed; another floor picked on the pane is filled
+    // at once.
+    f.trigger(QStringLiteral("tlbNavigation_PROFILE"));
+    QCOMPARE(roomEntries(f).size(), 3);
+    f.trigger(QStringLiteral("tlbNavigation_LOCATION"));
+    floors(f)->setListIndex(1);
+    QCOMPARE(roomEntries(f), (QStringList{u"Master Guest Bedroom"_s, u"Bath"_s}));
+}
+
+// The room report straight after the start, with the location pane never shown, reports every
+// room of the home.
+void TestLocationPane::roomReportRightAfterStart()
+{
+    MainWindowFixture f;
+    writeHomes(f);
+    f.setSetting(QStringLiteral("LastLocation"), QStringLiteral("1"));
+    f.start();
+    int pages = -1;
+    QVERIFY(withModal([&] { f.trigger(QStringLiteral("mnuAdviceRooms")); },
+                      [&](QWidget* m) {
+                          auto* w = qobject_cast<frmPrintPreview*>(m);
+                          QVERIFY(w);
+                          pages = w->vpPrintPreview->vp().PageCount();
+                          w->cmdOK->click();
+                      }));
+    QCOMPARE(pages, 5);
+    QVERIFY(f.shown(QStringLiteral("vsMainProfile")));
 }
 
 QTEST_MAIN(TestLocationPane)

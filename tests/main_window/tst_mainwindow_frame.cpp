@@ -3,6 +3,7 @@
 
 #include "MainWindowFixture.h"
 #include "ModalWindow.h"
+#include "OffscreenScreen.h"
 
 #include "foundation/ModuleState.h"
 #include "foundation/RegistryKeys.h"
@@ -55,13 +56,13 @@ private slots:
         QCOMPARE(f.boxes().count(), 0);
 
         QCOMPARE(paneOnShow(f)->objectName(), QStringLiteral("vsMainProfile"));
-        QCOMPARE(v->CurrentView, QStringLiteral("PROFILE"));
+        QCOMPARE(v->CurrentView, FormState::Views::Profile);
         QVERIFY(menuShown(f, QStringLiteral("mnuProfiles")));
         QVERIFY(!menuShown(f, QStringLiteral("mnuLocations")));
         QVERIFY(f.action(QStringLiteral("tlbNavigation_PROFILE"))->isChecked());
 
         // New-profile mode on an empty pane.
-        QCOMPARE(v->EditMode, QStringLiteral("INSERT"));
+        QCOMPARE(v->EditMode, FormState::EditModes::Insert);
         QVERIFY(f.shown(QStringLiteral("txtProfileName")));
         QVERIFY(!f.shown(QStringLiteral("cboProfileName")));
         QCOMPARE(f.text(QStringLiteral("cmdDelProfile")), QStringLiteral("Cancel"));
@@ -78,7 +79,7 @@ private slots:
         // The home list is empty: the Locations button begins a new home in its pane.
         f.trigger(QStringLiteral("tlbNavigation_LOCATION"));
         QCOMPARE(paneOnShow(f)->objectName(), QStringLiteral("vsMainLocation"));
-        QCOMPARE(v->CurrentView, QStringLiteral("LOCATION"));
+        QCOMPARE(v->CurrentView, FormState::Views::Location);
         QVERIFY(menuShown(f, QStringLiteral("mnuLocations")));
         QVERIFY(!menuShown(f, QStringLiteral("mnuProfiles")));
         QVERIFY(f.action(QStringLiteral("tlbNavigation_LOCATION"))->isChecked());
@@ -94,14 +95,14 @@ private slots:
         MainWindowFixture f;
         f.env().write(QStringLiteral("Profiles.xml"), profilesXml(twoProfiles()));
         frmView* v = f.start();
-        QCOMPARE(v->profilePane().ProfileEditMode(), QStringLiteral("INSERT"));
+        QCOMPARE(v->profilePane().ProfileEditMode(), FormState::EditModes::Insert);
         QVERIFY(f.shown(QStringLiteral("txtProfileName")));
         QCOMPARE(f.pickerEntries(), QStringList({u"Alice=1"_s, u"Bob=2"_s}));
         QCOMPARE(f.status(QStringLiteral("Profile")), QString());
 
         // Cancel falls back on the first profile of the list.
         f.click(QStringLiteral("cmdDelProfile"));
-        QCOMPARE(v->profilePane().ProfileEditMode(), QStringLiteral("UPDATE"));
+        QCOMPARE(v->profilePane().ProfileEditMode(), FormState::EditModes::Update);
         QVERIFY(f.shown(QStringLiteral("cboProfileName")));
         QCOMPARE(f.text(QStringLiteral("cboProfileName")), QStringLiteral("Alice"));
         QCOMPARE(f.status(QStringLiteral("Profile")), QStringLiteral("Alice"));
@@ -132,7 +133,7 @@ private slots:
         f.setSetting(QStringLiteral("LastProfile"), last);
         frmView* v = f.start();
         QCOMPARE(v->profilePane().ProfileEditMode(),
-                 newProfile ? QStringLiteral("INSERT") : QStringLiteral("UPDATE"));
+                 newProfile ? FormState::EditModes::Insert : FormState::EditModes::Update);
         QCOMPARE(f.status(QStringLiteral("Profile")), shown);
         QCOMPARE(f.text(QStringLiteral("txtProfileName")), shown);
         if (!newProfile) {
@@ -169,10 +170,10 @@ private slots:
         f.env().write(QStringLiteral("Profiles.xml"), profilesXml(twoProfiles()));
         frmView* v = f.start();
         f.trigger(QStringLiteral("tlbNavigation_LOCATION"));
-        QCOMPARE(v->EditMode, QStringLiteral("INSERT"));
+        QCOMPARE(v->EditMode, FormState::EditModes::Insert);
         f.trigger(QStringLiteral("tlbNavigation_PROFILE"));
         QCOMPARE(f.text(QStringLiteral("txtBirthDate")), QStringLiteral("3/15/1984"));
-        QCOMPARE(v->profilePane().ProfileEditMode(), QStringLiteral("UPDATE"));
+        QCOMPARE(v->profilePane().ProfileEditMode(), FormState::EditModes::Update);
         QVERIFY(f.shown(QStringLiteral("cboProfileName")));
         QCOMPARE(f.text(QStringLiteral("cmdDelProfile")), QStringLiteral("&Delete"));
 
@@ -229,14 +230,17 @@ private slots:
         QTest::addColumn<QString>("caption");
         QTest::addColumn<QString>("description");
         QTest::addColumn<QString>("tip");
+        QTest::addColumn<QString>("shortcut");
         QTest::newRow("profiles") << "tlbNavigation_PROFILE"
                                   << "Profiles"
                                   << "Choose a profile"
-                                  << "Click to choose or edit a profile";
+                                  << "Click to choose or edit a profile"
+                                  << "Ctrl+1";
         QTest::newRow("locations") << "tlbNavigation_LOCATION"
                                    << "Locations"
                                    << "Choose or edit locations"
-                                   << "Click to choose or edit a location";
+                                   << "Click to choose or edit a location"
+                                   << "Ctrl+2";
     }
 
     void toolbarButtons()
@@ -245,18 +249,56 @@ private slots:
         QFETCH(QString, caption);
         QFETCH(QString, description);
         QFETCH(QString, tip);
+        QFETCH(QString, shortcut);
         MainWindowFixture f;
         f.start();
         QAction* a = f.action(name);
         QVERIFY(a);
         QCOMPARE(a->text(), caption);
         QCOMPARE(a->statusTip(), description);
-        QCOMPARE(a->toolTip(), tip);
+        // The tool tip names the shortcut, in the form the desktop writes it.
+        QCOMPARE(a->shortcut(), QKeySequence(shortcut));
+        QCOMPARE(a->toolTip(), tip + QStringLiteral(" (") +
+                                   QKeySequence(shortcut).toString(QKeySequence::NativeText) +
+                                   QStringLiteral(")"));
         QVERIFY(!a->icon().isNull());
         auto* bar = f.find<QToolBar>(QStringLiteral("tlbNavigation"));
         QVERIFY(bar);
         QCOMPARE(bar->parentWidget()->objectName(), QStringLiteral("cbrNavigation"));
         QCOMPARE(bar->widgetForAction(a)->accessibleDescription(), description);
+    }
+
+    // A keyboard user reaches the location pane and back: by the buttons' shortcuts, and by Tab
+    // to the tool bar and Space on its button.
+    void keyboardSwitchesThePanes()
+    {
+        MainWindowFixture f;
+        f.env().write(QStringLiteral("Profiles.xml"), profilesXml(twoProfiles()));
+        f.setSetting(QStringLiteral("LastProfile"), QStringLiteral("1"));
+        frmView* v = f.start();
+        v->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(v));
+        auto keyTarget = [v] {
+            QWidget* w = QApplication::focusWidget();
+            return w ? w : static_cast<QWidget*>(v);
+        };
+        QTest::keyClick(keyTarget(), Qt::Key_2, Qt::ControlModifier);
+        QCOMPARE(paneOnShow(f)->objectName(), QStringLiteral("vsMainLocation"));
+        QVERIFY(menuShown(f, QStringLiteral("mnuLocations")));
+        QVERIFY(f.action(QStringLiteral("tlbNavigation_LOCATION"))->isChecked());
+        QTest::keyClick(keyTarget(), Qt::Key_1, Qt::ControlModifier);
+        QCOMPARE(paneOnShow(f)->objectName(), QStringLiteral("vsMainProfile"));
+        QVERIFY(f.action(QStringLiteral("tlbNavigation_PROFILE"))->isChecked());
+
+        // Tab leaves the pane's fields for the tool bar.
+        auto* locations = f.find<QWidget>(QStringLiteral("tlbNavigation_LOCATION_Button"));
+        QVERIFY(locations);
+        for (int presses = 0; presses < 60 && QApplication::focusWidget() != locations; ++presses)
+            QTest::keyClick(keyTarget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), locations);
+        QTest::keyClick(locations, Qt::Key_Space);
+        QCOMPARE(paneOnShow(f)->objectName(), QStringLiteral("vsMainLocation"));
+        QCOMPARE(f.boxes().count(), 0);
     }
 
     void menuEntries_data()
@@ -406,5 +448,6 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestMainWindowFrame)
+// The size of the screen the issue was seen on.
+FS_TEST_MAIN_ON_SCREEN(TestMainWindowFrame, 1024, 768)
 #include "tst_mainwindow_frame.moc"

@@ -83,8 +83,8 @@ private slots:
                  QStringList({u"1|Tom & Jerry|1970-05-10T00:00:00|1970|M|3"_s}));
         QCOMPARE(f.setting(QStringLiteral("LastProfile")), QStringLiteral("1"));
         QCOMPARE(f.pickerEntries(), QStringList({u"Tom & Jerry=1"_s}));
-        QCOMPARE(v->profilePane().ProfileEditMode(), QStringLiteral("UPDATE"));
-        QCOMPARE(v->EditMode, QStringLiteral("UPDATE"));
+        QCOMPARE(v->profilePane().ProfileEditMode(), FormState::EditModes::Update);
+        QCOMPARE(v->EditMode, FormState::EditModes::Update);
         QVERIFY(f.shown(QStringLiteral("cboProfileName")));
         QVERIFY(!f.shown(QStringLiteral("txtProfileName")));
         QVERIFY(!f.enabled(QStringLiteral("cmdSaveProfile")));
@@ -164,10 +164,12 @@ private slots:
         f.type(QStringLiteral("txtProfileName"), QStringLiteral("Fay"));
         f.type(QStringLiteral("txt9Ki"), QStringLiteral("4"));
         f.boxes().answer(vbOK);
+        f.boxes().answer(vbOK);
         f.click(QStringLiteral("cmdSaveProfile"));
-        QCOMPARE(f.boxes().count(), 1);
+        // The save's box, then the file read again, which a folder cannot be.
+        QCOMPARE(f.boxes().count(), 2);
         QCOMPARE(f.boxes().last().style & 0x70, 16);
-        QCOMPARE(v->profilePane().ProfileEditMode(), QStringLiteral("INSERT"));
+        QCOMPARE(v->profilePane().ProfileEditMode(), FormState::EditModes::Insert);
         QVERIFY(f.shown(QStringLiteral("txtProfileName")));
         QCOMPARE(f.text(QStringLiteral("txtProfileName")), QStringLiteral("Fay"));
         QCOMPARE(f.text(QStringLiteral("txt9Ki")), QStringLiteral("4"));
@@ -312,7 +314,7 @@ private slots:
         QCOMPARE(f.setting(QStringLiteral("LastProfile")), QString());
         QCOMPARE(f.status(QStringLiteral("Profile")), QString());
         // An empty list begins a new profile.
-        QCOMPARE(v->profilePane().ProfileEditMode(), QStringLiteral("INSERT"));
+        QCOMPARE(v->profilePane().ProfileEditMode(), FormState::EditModes::Insert);
         QVERIFY(f.shown(QStringLiteral("txtProfileName")));
         QCOMPARE(f.text(QStringLiteral("txtProfileName")), QString());
         QCOMPARE(f.pickerEntries(), QStringList());
@@ -343,7 +345,7 @@ private slots:
         QCOMPARE(f.text(QStringLiteral("cboProfileName")), QStringLiteral("Alice"));
         QCOMPARE(f.status(QStringLiteral("Profile")), QStringLiteral("Alice"));
         QCOMPARE(f.setting(QStringLiteral("LastProfile")), QStringLiteral("1"));
-        QCOMPARE(v->profilePane().ProfileEditMode(), QStringLiteral("UPDATE"));
+        QCOMPARE(v->profilePane().ProfileEditMode(), FormState::EditModes::Update);
     }
 
     void cancelNewProfileReturnsToThePreviousOne()
@@ -354,7 +356,7 @@ private slots:
         frmView* v = f.start();
         f.trigger(QStringLiteral("mnuProfilesNew"));
         QCOMPARE(f.boxes().count(), 0);
-        QCOMPARE(v->EditMode, QStringLiteral("INSERT"));
+        QCOMPARE(v->EditMode, FormState::EditModes::Insert);
         QCOMPARE(f.text(QStringLiteral("cmdDelProfile")), QStringLiteral("Cancel"));
         QCOMPARE(f.find<QPushButton>(QStringLiteral("cmdDelProfile"))->toolTip(),
                  QStringLiteral("Click Cancel to abandon the New Profile"));
@@ -363,7 +365,7 @@ private slots:
 
         f.click(QStringLiteral("cmdDelProfile"));
         QCOMPARE(f.boxes().count(), 0);
-        QCOMPARE(v->EditMode, QStringLiteral("UPDATE"));
+        QCOMPARE(v->EditMode, FormState::EditModes::Update);
         QCOMPARE(f.text(QStringLiteral("cboProfileName")), QStringLiteral("Carol"));
         QCOMPARE(f.text(QStringLiteral("txtBirthDate")), QStringLiteral("1/20/1985"));
         QVERIFY(!CurrentProfile->IsDirty);
@@ -378,7 +380,7 @@ private slots:
         frmView* v = f.start();
         f.type(QStringLiteral("txtBirthDate"), QStringLiteral("5/10/1970"));
         f.click(QStringLiteral("cmdDelProfile"));
-        QCOMPARE(v->profilePane().ProfileEditMode(), QStringLiteral("UPDATE"));
+        QCOMPARE(v->profilePane().ProfileEditMode(), FormState::EditModes::Update);
         QVERIFY(f.shown(QStringLiteral("cboProfileName")));
         QCOMPARE(f.find<platform::EditableItemDataComboBox>(QStringLiteral("cboProfileName"))
                      ->currentIndex(),
@@ -487,7 +489,7 @@ private slots:
         QCOMPARE(f.storedProfiles().at(0),
                  answer == vbYes ? QStringLiteral("1|Alice|1984-03-16T00:00:00|1984|F|8")
                                  : QStringLiteral("1|Alice|3/15/1984|1984|F|8"));
-        QCOMPARE(v->profilePane().ProfileEditMode(), QStringLiteral("INSERT"));
+        QCOMPARE(v->profilePane().ProfileEditMode(), FormState::EditModes::Insert);
         QVERIFY(f.shown(QStringLiteral("txtProfileName")));
         QCOMPARE(f.text(QStringLiteral("txtBirthDate")), QString());
     }

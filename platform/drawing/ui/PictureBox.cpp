@@ -100,8 +100,7 @@ QImage PictureBox::render() const
 void PictureBox::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
-    p.fillRect(rect(), Qt::white);
-    DrawSurface::paint(p, m_surface->items(), QRectF(rect()), 1.0);
+    m_cache.paint(p, m_surface->items(), m_surface->backdropCount(), QRectF(rect()), 1.0);
 }
 
 void PictureBox::mouseMoveEvent(QMouseEvent* event)

@@ -47,6 +47,7 @@ private:
     class Surface;
     void updateDeviceSize();
     std::unique_ptr<Surface> m_surface;
+    BackdropCache m_cache;
     QSize m_shownSize;
 };
 

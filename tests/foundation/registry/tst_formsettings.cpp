@@ -1,3 +1,5 @@
+#include "ModalWindow.h"
+#include "OffscreenScreen.h"
 #include "ScriptedBoxes.h"
 #include "TestEnvironment.h"
 #include "foundation/RegistryKeys.h"
@@ -5,6 +7,7 @@
 #include "foundation/ui/FormSettings.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QScreen>
 #include <QTest>
 #include <QWidget>
@@ -77,6 +80,10 @@ private slots:
     void badNumberStopsAtThatValue();
     void savingMaximizedWritesPlacement();
     void savingMinimized();
+    void storedSizeLargerThanTheScreenIsShrunk_data();
+    void storedSizeLargerThanTheScreenIsShrunk();
+    void dialogNeverPlacedIsCentredOverItsParent_data();
+    void dialogNeverPlacedIsCentredOverItsParent();
 
 private:
     std::unique_ptr<TestEnvironment> env;
@@ -284,5 +291,77 @@ void tst_FormSettings::savingMinimized()
     QCOMPARE(stored(QStringLiteral("Width")), QString::number(qRound(400 * twipsPerPixelX())));
 }
 
-QTEST_MAIN(tst_FormSettings)
+// A placement stored on a larger screen, read on a 1024x768 one: the window shrinks to the
+// screen and stays whole on it, near where it was.
+void tst_FormSettings::storedSizeLargerThanTheScreenIsShrunk_data()
+{
+    QTest::addColumn<QRect>("stored"); // in pixels
+    QTest::newRow("1100x900 near the corner") << QRect(50, 40, 1100, 900);
+    QTest::newRow("1100x900 at the right") << QRect(600, 300, 1100, 900);
+    QTest::newRow("too wide only") << QRect(20, 100, 1300, 500);
+    QTest::newRow("too high only") << QRect(300, 10, 500, 800);
+}
+
+void tst_FormSettings::storedSizeLargerThanTheScreenIsShrunk()
+{
+    QFETCH(QRect, stored);
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    QCOMPARE(area.size(), QSize(1024, 768));
+    store(QStringLiteral("WindowState"), QStringLiteral("NORMAL"));
+    store(QStringLiteral("Left"), QString::number(stored.left() * 15));
+    store(QStringLiteral("Top"), QString::number(stored.top() * 15));
+    store(QStringLiteral("Width"), QString::number(stored.width() * 15));
+    store(QStringLiteral("Height"), QString::number(stored.height() * 15));
+    auto w = designedWindow();
+    GetFormSettings(*w);
+    QVERIFY(w->width() <= area.width());
+    QVERIFY(w->height() <= area.height());
+    // A side that fits keeps its stored length.
+    if (stored.width() <= area.width() - 100)
+        QCOMPARE(w->width(), stored.width());
+    if (stored.height() <= area.height() - 100)
+        QCOMPARE(w->height(), stored.height());
+    w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+    QVERIFY(wholeOnScreen(*w));
+}
+
+void tst_FormSettings::dialogNeverPlacedIsCentredOverItsParent_data()
+{
+    QTest::addColumn<QRect>("parent");
+    QTest::newRow("parent left of the centre") << QRect(60, 80, 600, 450);
+    QTest::newRow("parent at the right") << QRect(380, 200, 600, 450);
+}
+
+// The report windows, the compass dialogs, the room editor and the about box read their
+// placement before they show: one never placed opens centred over the main window.
+void tst_FormSettings::dialogNeverPlacedIsCentredOverItsParent()
+{
+    QFETCH(QRect, parent);
+    QWidget main;
+    main.setObjectName(kWindow);
+    main.setGeometry(parent);
+    main.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&main));
+    QDialog dialog(&main);
+    dialog.setObjectName(QStringLiteral("frmAbout"));
+    dialog.resize(300, 200);
+    GetFormSettings(dialog);
+    QPoint centre;
+    QVERIFY(withModal([&] { dialog.exec(); },
+                      [&](QWidget* m) {
+                          QVERIFY(QTest::qWaitForWindowExposed(m));
+                          centre = m->frameGeometry().center();
+                          m->close();
+                      }));
+    const QPoint expected = main.frameGeometry().center();
+    QVERIFY2((centre - expected).manhattanLength() <= 4,
+             qPrintable(QStringLiteral("dialog centred at %1,%2, main window at %3,%4")
+                            .arg(centre.x())
+                            .arg(centre.y())
+                            .arg(expected.x())
+                            .arg(expected.y())));
+}
+
+FS_TEST_MAIN_ON_SCREEN(tst_FormSettings, 1024, 768)
 #include "tst_formsettings.moc"

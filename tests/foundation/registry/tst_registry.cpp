@@ -60,6 +60,8 @@ private slots:
     void nullSettingIsReported();
     void unwritableStoreGivesFalse();
     void damagedFileIsKeptAside();
+    void batchWritesOnce();
+    void failedBatchKeepsTheFile();
 
     void deleteValue();
     void deleteKey();
@@ -228,6 +230,59 @@ void tst_Registry::damagedFileIsKeptAside()
     // Only the damaged file is kept aside; later writes replace the good one.
     QVERIFY(reg.SaveSetting(HKCU, kKey, QStringLiteral("Value"), 2));
     QCOMPARE(env->read(QStringLiteral("settings.json.bad")), damaged);
+}
+
+// Saves and deletes inside a batch, nested batches included, reach the file in one write when
+// the outermost batch ends; a batch that changed nothing writes nothing.
+void tst_Registry::batchWritesOnce()
+{
+    clsRegistry reg;
+    QVERIFY(reg.SaveSetting(HKCU, kKey, QStringLiteral("Old"), 1));
+    const int before = SettingsStore::writeCount();
+    {
+        const clsRegistry::Batch batch;
+        QVERIFY(reg.SaveSetting(HKCU, kKey, QStringLiteral("Top"), 120));
+        QVERIFY(reg.SaveSetting(HKCU, kKey + QStringLiteral("\\Sub"), QStringLiteral("Left"),
+                                QStringLiteral("240")));
+        {
+            const clsRegistry::Batch inner;
+            QVERIFY(reg.DeleteSetting(HKCU, kKey, QStringLiteral("Old")));
+        }
+        QCOMPARE(SettingsStore::writeCount(), before);
+        // Read back before the write, from the tree in memory.
+        QCOMPARE(reg.GetSetting(HKCU, kKey, QStringLiteral("Top")), QStringLiteral("120"));
+    }
+    QCOMPARE(SettingsStore::writeCount(), before + 1);
+    SettingsStore::instance().reload();
+    QCOMPARE(reg.GetSetting(HKCU, kKey, QStringLiteral("Top")), QStringLiteral("120"));
+    QCOMPARE(reg.GetSetting(HKCU, kKey + QStringLiteral("\\Sub"), QStringLiteral("Left")),
+             QStringLiteral("240"));
+    QCOMPARE(reg.GetSetting(HKCU, kKey, QStringLiteral("Old"), QStringLiteral("gone")),
+             QStringLiteral("gone"));
+    {
+        const clsRegistry::Batch nothing;
+        QCOMPARE(reg.GetSetting(HKCU, kKey, QStringLiteral("Top")), QStringLiteral("120"));
+    }
+    QCOMPARE(SettingsStore::writeCount(), before + 1);
+    // Outside a batch every change is written at once again.
+    QVERIFY(reg.SaveSetting(HKCU, kKey, QStringLiteral("Top"), 130));
+    QCOMPARE(SettingsStore::writeCount(), before + 2);
+}
+
+// A batch whose write fails leaves the settings as the file holds them, not half changed in
+// memory for a later write to store.
+void tst_Registry::failedBatchKeepsTheFile()
+{
+    env->write(QStringLiteral("blocker"), "x");
+    SettingsStore::setFileForTesting(env->file(QStringLiteral("blocker/settings.json")));
+    clsRegistry reg;
+    {
+        const clsRegistry::Batch batch;
+        QVERIFY(reg.SaveSetting(HKCU, kKey, QStringLiteral("Value"), 1));
+    }
+    QCOMPARE(reg.GetSetting(HKCU, kKey, QStringLiteral("Value"), QStringLiteral("none")),
+             QStringLiteral("none"));
+    QVERIFY(!SettingsStore::instance().keyExists(quint32(HKCU), kKey));
 }
 
 void tst_Registry::deleteValue()

@@ -51,15 +51,24 @@ void TestReportOutput::savesWhatTheWriterProduces()
     boxes.answerInput(file);
     VSPrinter& vp = m_pane.vp();
     QVERIFY(SaveReportAsHtml(vp, QStringLiteral("frmRoom.mnuFileSaveAs_Click"),
-                             [&] { writeDocument(vp, QStringLiteral("Kitchen analysis")); }));
+                             QStringLiteral("Smith & Sons <Home> Room Report"), [&] {
+                                 vp.StartDoc();
+                                 vp.setHeader(QStringLiteral("Kitchen"));
+                                 vp.Write(QStringLiteral("Kitchen analysis"));
+                                 vp.EndDoc();
+                             }));
     QCOMPARE(boxes.count(), 1);
     QCOMPARE(boxes.last().title, QStringLiteral("Save to HTML"));
     QCOMPARE(boxes.last().text,
              QStringLiteral("Please enter a fully qualified html filename to save the report to."));
     QCOMPARE(boxes.last().defaultText, env.folder() + QStringLiteral("/Temp.html"));
-    QVERIFY(QString::fromUtf8(env.read(QStringLiteral("room.html")))
-                .contains(QStringLiteral("Kitchen analysis")));
+    const QString html = QString::fromUtf8(env.read(QStringLiteral("room.html")));
+    QVERIFY(html.contains(QStringLiteral("Kitchen analysis")));
+    // Titled with the caption the window shows, not the page's header.
+    QVERIFY(
+        html.contains(QStringLiteral("<title>Smith &amp; Sons &lt;Home&gt; Room Report</title>")));
     QVERIFY(vp.ExportFile().isEmpty());
+    QVERIFY(vp.ExportTitle().isEmpty());
     // A later document is not exported.
     QFile::remove(file);
     writeDocument(vp, QStringLiteral("again"));
@@ -73,7 +82,7 @@ void TestReportOutput::cancelStillWritesTheScreen()
     boxes.answerInput(QString());
     int writes = 0;
     VSPrinter& vp = m_pane.vp();
-    QVERIFY(!SaveReportAsHtml(vp, QStringLiteral("frmRoom.mnuFileSaveAs_Click"), [&] {
+    QVERIFY(!SaveReportAsHtml(vp, QStringLiteral("frmRoom.mnuFileSaveAs_Click"), QString(), [&] {
         ++writes;
         writeDocument(vp, QStringLiteral("on screen"));
     }));
@@ -103,7 +112,8 @@ void TestReportOutput::unwritableFileIsToldOnceUnderTheLabel()
     boxes.answerInput(env.file(QStringLiteral("plain.txt")) + QStringLiteral("/x.html"));
     boxes.answer(platform::vbOK);
     VSPrinter& vp = m_pane.vp();
-    QVERIFY(!SaveReportAsHtml(vp, label, [&] { writeDocument(vp, QStringLiteral("text")); }));
+    QVERIFY(!SaveReportAsHtml(vp, label, QString(),
+                              [&] { writeDocument(vp, QStringLiteral("text")); }));
     QCOMPARE(boxes.count(), 2);
     QCOMPARE(boxes.last().title, shown);
     QCOMPARE(boxes.last().style & 0x70, int(platform::vbCritical));
@@ -121,7 +131,7 @@ void TestReportOutput::dataFileGetsOnlyTheRefusal()
     boxes.answerInput(env.file(QStringLiteral("Profiles.xml")));
     boxes.answer(platform::vbOK);
     VSPrinter& vp = m_pane.vp();
-    QVERIFY(!SaveReportAsHtml(vp, QStringLiteral("frmRoom.mnuFileSaveAs_Click"),
+    QVERIFY(!SaveReportAsHtml(vp, QStringLiteral("frmRoom.mnuFileSaveAs_Click"), QString(),
                               [&] { writeDocument(vp, QStringLiteral("text")); }));
     QCOMPARE(boxes.count(), 2);
     QCOMPARE(boxes.last().title, QStringLiteral("Save to HTML"));
@@ -137,15 +147,17 @@ void TestReportOutput::exportNameIsClearedWhenTheWriterThrows()
     VSPrinter& vp = m_pane.vp();
     bool thrown = false;
     try {
-        SaveReportAsHtml(vp, QStringLiteral("frmRoom.mnuFileSaveAs_Click"), [&] {
-            vp.StartDoc();
-            throw std::runtime_error("writer failed");
-        });
+        SaveReportAsHtml(vp, QStringLiteral("frmRoom.mnuFileSaveAs_Click"),
+                         QStringLiteral("Kitchen"), [&] {
+                             vp.StartDoc();
+                             throw std::runtime_error("writer failed");
+                         });
     } catch (const std::runtime_error&) {
         thrown = true;
     }
     QVERIFY(thrown);
     QVERIFY(vp.ExportFile().isEmpty());
+    QVERIFY(vp.ExportTitle().isEmpty());
     QCOMPARE(vp.ExportErrorLabel(), QStringLiteral("VSPrinter.Export"));
     // The document opened for the file is not exported by a later StartDoc/EndDoc either.
     writeDocument(vp, QStringLiteral("later"));

@@ -65,77 +65,79 @@ private slots:
 void tst_XmlBadInput::unusableFiles_data()
 {
     QTest::addColumn<QString>("fixture"); // "" : no file at all
-    QTest::addColumn<bool>("loadBox");
-    QTest::addColumn<bool>("queryWorks");
+    QTest::addColumn<int>("number");
+    QTest::addColumn<QString>("where"); // "line, column" of a parse error
 
-    QTest::newRow("missing file") << u""_s << false << false;
-    QTest::newRow("not XML") << u"not_xml.xml"_s << false << false;
-    QTest::newRow("empty file") << u"empty_file.xml"_s << false << false;
-    QTest::newRow("cut off mid-file") << u"truncated.xml"_s << false << false;
-    // The schema is there, so a query has somewhere to start from; rows are still missing.
-    QTest::newRow("no row container") << u"no_row_container.xml"_s << true << true;
+    QTest::newRow("missing file") << u""_s << int(platform::ErrFileNotFound) << u""_s;
+    QTest::newRow("not XML") << u"not_xml.xml"_s << int(platform::ErrXmlParse)
+                             << u"line 2, column 6: "_s;
+    QTest::newRow("empty file") << u"empty_file.xml"_s << int(platform::ErrXmlParse)
+                                << u"line 1, column 1: "_s;
+    QTest::newRow("cut off mid-file")
+        << u"truncated.xml"_s << int(platform::ErrXmlParse) << u"line "_s;
+    QTest::newRow("no row container")
+        << u"no_row_container.xml"_s << int(platform::ErrObjectNotSet) << u""_s;
 }
 
+// A file that cannot be read is told by one box that names it and the reason; what then fails on
+// that copy gives its failure result without boxes of its own, and the file is never written.
 void tst_XmlBadInput::unusableFiles()
 {
     QFETCH(QString, fixture);
-    QFETCH(bool, loadBox);
-    QFETCH(bool, queryWorks);
+    QFETCH(int, number);
+    QFETCH(QString, where);
     ScriptedBoxes boxes;
     TestEnvironment env(false);
     const QString path =
         fixture.isEmpty() ? env.file(QStringLiteral("Missing.xml")) : copyFixture(env, fixture);
     const QByteArray before = fingerprint(path);
-    const QString objectNotSet = platform::errorDescription(platform::ErrObjectNotSet);
 
     cXMLHandler x;
-    if (loadBox)
-        boxes.answer(vbOK);
+    boxes.answer(vbOK);
     QVERIFY(!x.LoadDocument(path));
-    if (loadBox)
-        EXPECT_ERROR_BOX(boxes, QStringLiteral("cXMLHandler.Load Document"), 91, objectNotSet);
-    QCOMPARE(boxes.count(), 0);
+    const QString head = QDir::toNativeSeparators(path) + u" could not be read: "_s;
+    EXPECT_ERROR_BOX(boxes, QStringLiteral("cXMLHandler.Load Document"), number);
+    const QString told = x.LastError().text();
+    QVERIFY2(told.startsWith(head + where), qPrintable(told));
+    QCOMPARE(x.LastError().file, path);
     QCOMPARE(x.ExternalFileName, path);
     QCOMPARE(x.RecordCount, 0);
 
-    // The failure shows at the first use of the rows, under each operation's own label.
-    boxes.answer(vbOK);
+    // A second copy of the same file, and this copy loading it again, tell nothing new.
+    cXMLHandler second;
+    QVERIFY(!second.LoadDocument(path));
+    QVERIFY(!x.LoadDocument());
+    QCOMPARE(boxes.count(), 0);
+
     QVERIFY(!x.Find(QStringLiteral("PROFILEID"), 3));
-    EXPECT_ERROR_BOX(boxes, QStringLiteral("cXMLHandler.Find"), 91, objectNotSet);
-    boxes.answer(vbOK);
     QVERIFY(!x.AdvFind(QStringLiteral("//z:row[@PROFILEID = '3']")));
-    EXPECT_ERROR_BOX(boxes, QStringLiteral("cXMLHandler.AdvFind"), 91);
-    if (queryWorks) {
-        QVERIFY(x.Query(QStringLiteral("//z:row[@PROFILEID = '3']")));
-        QCOMPARE(x.ResultCount, 0);
-    } else {
-        boxes.answer(vbOK);
-        QVERIFY(!x.Query(QStringLiteral("//z:row[@PROFILEID = '3']")));
-        EXPECT_ERROR_BOX(boxes, QStringLiteral("cXMLHandler.Query"), 91);
-    }
-    boxes.answer(vbOK);
+    QVERIFY(!x.Query(QStringLiteral("//z:row[@PROFILEID = '3']")));
     QCOMPARE(x.GetMax(QStringLiteral("PROFILEID")), std::optional<qint32>(-1));
-    EXPECT_ERROR_BOX(boxes, QStringLiteral("cXMLHandler.Get Max"), 91);
-    boxes.answer(vbOK);
     QVERIFY(!x.AddNew());
-    EXPECT_ERROR_BOX(boxes, QStringLiteral("cXMLHandler.Add New"), 91);
-    boxes.answer(vbOK);
     QVERIFY(!x.MoveFirst());
-    EXPECT_ERROR_BOX(boxes, QStringLiteral("cXMLHandler.Move First"), 91);
-    boxes.answer(vbOK);
     QVERIFY(!x.MoveLast());
-    EXPECT_ERROR_BOX(boxes, QStringLiteral("cXMLHandler.Move Last"), 91);
-    // Reading and writing attributes check for a row first and say nothing.
     QCOMPARE(x.GetAttribute(QStringLiteral("PROFILEID")), QString());
     QVERIFY(!x.SetAttribute(QStringLiteral("PROFILEID"), QStringLiteral("1")));
     QCOMPARE(boxes.count(), 0);
+    QVERIFY(!x.IsCurrent());
 
-    // Writing back would replace what could not be read.
+    // Writing back would replace what could not be read: refused, naming the file.
     boxes.answer(vbOK);
     QVERIFY(!x.SaveDocument());
     EXPECT_ERROR_BOX(boxes, QStringLiteral("cXMLHandler.Save Document"),
                      platform::ErrPathFileAccess);
     QCOMPARE(fingerprint(path), before);
+
+    // Once the file changes, its state is told again.
+    QTest::qWait(20);
+    {
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write("<broken");
+    }
+    boxes.answer(vbOK);
+    QVERIFY(!x.LoadDocument());
+    EXPECT_ERROR_BOX(boxes, QStringLiteral("cXMLHandler.Load Document"), platform::ErrXmlParse);
 }
 
 void tst_XmlBadInput::failedReloadRefusesToSave()
@@ -149,7 +151,9 @@ void tst_XmlBadInput::failedReloadRefusesToSave()
     cXMLHandler x;
     QVERIFY(x.LoadDocument(good));
     QVERIFY(x.MoveNext());
+    boxes.answer(vbOK);
     QVERIFY(!x.LoadDocument(bad));
+    EXPECT_ERROR_BOX(boxes, QStringLiteral("cXMLHandler.Load Document"), platform::ErrXmlParse);
     // The fields keep what they held and stay usable.
     QCOMPARE(x.GetAttribute(QStringLiteral("PROFILEID")), QStringLiteral("7"));
     QCOMPARE(x.RecordCount, 3);

@@ -233,9 +233,9 @@ void tst_XmlCopies::outsideChangeMakesCopyOlder()
     QVERIFY(!x.SaveDocument());
     boxes.take();
     QCOMPARE(fingerprint(path), outside);
-    // A copy that never loaded has nothing to be older than.
+    // A copy that never loaded does not hold what the file holds.
     cXMLHandler never;
-    QVERIFY(never.IsCurrent());
+    QVERIFY(!never.IsCurrent());
 }
 
 // Three files in one change: one that cannot be written leaves all three as they were.

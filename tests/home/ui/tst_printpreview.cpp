@@ -246,6 +246,8 @@ void TestPrintPreview::saveAsHtmlWritesTheRoomsAsTheyAreNow()
     const QString html = QString::fromUtf8(home.env.read(QStringLiteral("Temp.html")));
     QVERIFY(html.contains(QStringLiteral("Room 4")));
     QVERIFY(!html.contains(QStringLiteral("Elsewhere")));
+    // Titled as the window's caption band, not after the first room.
+    QVERIFY(html.contains(QStringLiteral("<title>Maple House Room Report</title>")));
     QCOMPARE(home.boxes.count(), 1);
 }
 

@@ -1,8 +1,8 @@
 // The room editor driven through NewRoom and OpenRoom: controls, lists, sizes in feet and
 // inches, the modes and the save question, each refusal, printing and saving as HTML.
 
+#include "OffscreenScreen.h"
 #include "RoomWindowSupport.h"
-#include "compass/ui/frmRoomDirection.h"
 #include "foundation/Global.h"
 #include "foundation/ModuleState.h"
 #include "foundation/RegistryKeys.h"
@@ -22,6 +22,7 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMenu>
 #include <QPrinter>
 #include <QPushButton>
@@ -52,6 +53,25 @@ void typeSize(frmRoom& w, const QString& lengthFt, const QString& lengthIn,
     w.txtLengthIn->setText(lengthIn);
     w.txtWidthFt->setText(widthFt);
     w.txtWidthIn->setText(widthIn);
+}
+
+// Replaces the box's text as a person does: the focus to it, Ctrl+A, then the keys of the text
+// (or Delete for an empty one).
+void typeInto(QLineEdit* box, const QString& text)
+{
+    box->setFocus();
+    QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+    if (text.isEmpty())
+        QTest::keyClick(box, Qt::Key_Delete);
+    for (const QChar c : text) {
+        if (c.unicode() < 128) {
+            QTest::keyClick(box, c.toLatin1());
+        } else { // a key of a keyboard that writes that character
+            QTest::sendKeyEvent(QTest::Press, box, Qt::Key_unknown, QString(c), Qt::NoModifier);
+            QTest::sendKeyEvent(QTest::Release, box, Qt::Key_unknown, QString(c), Qt::NoModifier);
+        }
+    }
+    QCOMPARE(box->text(), text);
 }
 
 QStringList entries(const platform::ItemDataComboBox& c)
@@ -96,7 +116,10 @@ private slots:
     void saveAsHtmlCancelled();
     void saveAsHtmlUnwritableToldOnce();
     void placementIsKept();
-    void storedSizeTooLargeIsShownAndRefused();
+    void storedSizeThatCannotBeSavedIsKept_data();
+    void storedSizeThatCannotBeSavedIsKept();
+    void typedSizesInTheUsersFormat_data();
+    void typedSizesInTheUsersFormat();
     void withoutACurrentHome();
     void compassShowsTheStoredRoom();
 };
@@ -239,7 +262,7 @@ void TestRoomEditor::sizesAreReadAndShown_data()
                           << "120"
                           << "10"
                           << "0";
-    QTest::newRow("feet not a number") << "abc"
+    QTest::newRow("feet under a foot") << ""
                                        << "30"
                                        << "30"
                                        << "2"
@@ -326,6 +349,10 @@ void TestRoomEditor::badSizesAreRefused_data()
                                      << "-5";
     QTest::newRow("too long a room") << "1400000"
                                      << "";
+    QTest::newRow("feet not a number") << "abc"
+                                       << "30";
+    QTest::newRow("comma as the mark in English") << "12,5"
+                                                  << "";
 }
 
 void TestRoomEditor::badSizesAreRefused()
@@ -646,6 +673,7 @@ void TestRoomEditor::saveAsHtml()
     QCOMPARE(input.defaultText, home.env.folder() + QStringLiteral("/Temp.html"));
     const QString html = QString::fromUtf8(home.env.read(QStringLiteral("kitchen.html")));
     QVERIFY(html.contains(QStringLiteral("Kitchen")));
+    QVERIFY(html.contains(QStringLiteral("<title>Kitchen</title>")));
     QVERIFY(!html.contains(QStringLiteral("Not yet saved")));
 }
 
@@ -705,23 +733,130 @@ void TestRoomEditor::placementIsKept()
     QVERIFY(again.ran());
 }
 
-void TestRoomEditor::storedSizeTooLargeIsShownAndRefused()
+void TestRoomEditor::storedSizeThatCannotBeSavedIsKept_data()
 {
-    // A size no room can have is shown as stored; an unrelated edit does not replace it.
-    CurrentHome home(roomsWith(roomRow(1, "Hall", R"(LENGTH="20000006")")));
+    QTest::addColumn<QByteArray>("length");
+    QTest::addColumn<QString>("feet");
+    QTest::addColumn<QString>("inches");
+    QTest::addColumn<QString>("note");
+    QTest::newRow("negative") << QByteArray("-50") << "-4"
+                              << "-2"
+                              << "The Length of the room is kept as it was stored: the Feet box "
+                                 "holds \"-4\", which cannot be saved. Enter the Length in Feet "
+                                 "and Inches to replace it.";
+    QTest::newRow("negative inches only")
+        << QByteArray("-5") << "0"
+        << "-5"
+        << "The Length of the room is kept as it was stored: the Inches box holds \"-5\", which "
+           "cannot be saved. Enter the Length in Feet and Inches to replace it.";
+    QTest::newRow("too large") << QByteArray("20000006") << "1666667"
+                               << "2"
+                               << "The Length of the room is kept as it was stored: the Feet box "
+                                  "holds \"1666667\", which cannot be saved. Enter the Length in "
+                                  "Feet and Inches to replace it.";
+}
+
+void TestRoomEditor::storedSizeThatCannotBeSavedIsKept()
+{
+    // A size an edited file holds that no room can have is shown as stored; an unrelated edit is
+    // saved all the same, and the size stays as it was until the user types another.
+    QFETCH(QByteArray, length);
+    QFETCH(QString, feet);
+    QFETCH(QString, inches);
+    QFETCH(QString, note);
+    CurrentHome home(roomsWith(roomRow(1, "Hall", "LENGTH=\"" + length + "\"")));
     home.boxes.answer(vbOK);
-    home.boxes.answer(vbNo);
     WhileShown<frmRoom> step([&](frmRoom& w) {
-        QCOMPARE(w.txtLengthFt->text(), QStringLiteral("1666667"));
-        QCOMPARE(w.txtLengthIn->text(), QStringLiteral("2"));
-        w.chkEntrance->setChecked(true);
+        QCOMPARE(w.txtLengthFt->text(), feet);
+        QCOMPARE(w.txtLengthIn->text(), inches);
+        QTest::mouseClick(w.chkEntrance, Qt::LeftButton);
         w.cmdOK->click();
-        QVERIFY(home.boxes.last().text.contains(QStringLiteral("Length")));
+        QCOMPARE(takeBoxes(home.boxes), QStringList{kInfoTitle + QStringLiteral(": ") + note});
+        QCOMPARE(home.stored("1", "HASENTRANCE"), QStringLiteral("True"));
+        QCOMPARE(home.stored("1", "LENGTH"), QString::fromLatin1(length));
+        QCOMPARE(w.txtLengthFt->text(), feet);
+        QVERIFY(!w.IsChanged());
+        // Typed over, the size is read as typed.
+        typeInto(w.txtLengthFt, QStringLiteral("9"));
+        typeInto(w.txtLengthIn, QString());
+        w.cmdOK->click();
+        QCOMPARE(home.boxes.count(), 0);
+        QCOMPARE(home.stored("1", "LENGTH"), QStringLiteral("108"));
         w.cmdCancel->click();
     });
-    QVERIFY(!frmRoom::OpenRoom(1));
-    QCOMPARE(home.stored("1", "LENGTH"), QStringLiteral("20000006"));
-    QCOMPARE(home.stored("1", "HASENTRANCE"), QStringLiteral("False"));
+    QVERIFY(frmRoom::OpenRoom(1));
+}
+
+void TestRoomEditor::typedSizesInTheUsersFormat_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("feet");
+    QTest::addColumn<QString>("inches");
+    QTest::addColumn<QString>("stored"); // empty: refused, with `refusal` naming the box
+    QTest::addColumn<QString>("refusal");
+    const auto row = [](const char* name, const char* locale, const char* feet, const char* inches,
+                        const char* stored, const char* refusal = "") {
+        QTest::newRow(name) << QString::fromLatin1(locale) << QString::fromUtf8(feet)
+                            << QString::fromUtf8(inches) << QString::fromLatin1(stored)
+                            << QString::fromUtf8(refusal);
+    };
+    row("English thousands", "en_US", "1,000", "", "12000");
+    row("English fraction", "en_US", "12.5", "", "150");
+    row("English thousands and fraction in inches", "en_US", "", "1,000.5", "1000.5");
+    row("English: empty is nothing", "en_US", "", "", "120");
+    row("English: comma as the mark", "en_US", "12,5", "", "", "the Feet box holds \"12,5\"");
+    row("English: group misplaced in the inches", "en_US", "10", "1,00", "",
+        "the Inches box holds \"1,00\"");
+    row("English: text", "en_US", "ten", "", "", "the Feet box holds \"ten\"");
+    row("English: negative", "en_US", "-3", "", "", "the Feet box holds \"-3\"");
+    row("English: too long", "en_US", "1398101", "5", "",
+        "the Feet and Inches together are more than a room can have");
+    row("German mark", "de_DE", "12,5", "", "150");
+    row("German thousands", "de_DE", "1.000", "", "12000");
+    row("German: point as the mark", "de_DE", "12.5", "", "", "the Feet box holds \"12.5\"");
+    row("French thousands", "fr_FR", "1\u202f000", "6", "12006");
+}
+
+void TestRoomEditor::typedSizesInTheUsersFormat()
+{
+    QFETCH(QString, locale);
+    QFETCH(QString, feet);
+    QFETCH(QString, inches);
+    QFETCH(QString, stored);
+    QFETCH(QString, refusal);
+    CurrentHome home(roomsWith(roomRow(1, "Den")));
+    const QByteArray before = home.env.read(QStringLiteral("Rooms.xml"));
+    QLocale::setDefault(QLocale(locale));
+    if (!refusal.isEmpty()) {
+        home.boxes.answer(vbOK);
+        home.boxes.answer(vbNo);
+    }
+    WhileShown<frmRoom> step([&](frmRoom& w) {
+        typeInto(w.txtLengthFt, feet);
+        typeInto(w.txtLengthIn, inches);
+        w.cmdOK->click();
+        if (refusal.isEmpty()) {
+            QCOMPARE(home.boxes.count(), 0);
+            QCOMPARE(home.stored("1", "LENGTH"), stored);
+        } else {
+            QCOMPARE(takeBoxes(home.boxes),
+                     QStringList{kInfoTitle +
+                                 QStringLiteral(": Please enter the Length of the room as a "
+                                                "number of Feet and Inches that a room can "
+                                                "have: ") +
+                                 refusal + QLatin1Char('.')});
+            QCOMPARE(w.txtLengthFt->text(), feet); // the entry stays to be mended
+            QCOMPARE(w.focusWidget(), refusal.contains(QStringLiteral("Inches box"))
+                                          ? w.txtLengthIn
+                                          : w.txtLengthFt);
+        }
+        w.cmdCancel->click();
+    });
+    const bool saved = frmRoom::OpenRoom(1);
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    QCOMPARE(saved, refusal.isEmpty());
+    if (!refusal.isEmpty())
+        QCOMPARE(home.env.read(QStringLiteral("Rooms.xml")), before);
 }
 
 void TestRoomEditor::withoutACurrentHome()
@@ -748,37 +883,38 @@ void TestRoomEditor::compassShowsTheStoredRoom()
 {
     CurrentHome home;
     QStringList seen;
-    const auto look = [&](frmRoom& w) {
-        WhileShown<frmRoomDirection> compass([&](frmRoomDirection& c) {
-            seen << c.vsTop->text() + QLatin1Char('=') + QString::number(c.RoomID);
-            c.cmdClose->click();
-        });
-        w.cmdCompass->click();
-        QVERIFY(compass.ran());
+    RoomEditorDialogs dialogs;
+    dialogs.ShowDirection = [&](const QString& name, qint32 id) {
+        seen << name + QLatin1Char('=') + QString::number(id);
     };
-    // Not yet saved: no name and no id, whatever is typed (the view's own boxes tell that it
-    // finds no room).
+    // Not yet saved: no name and no id, whatever is typed.
     WhileShown<frmRoom> unsaved([&](frmRoom& w) {
+        QVERIFY(w.cmdCompass->isEnabled());
         w.txtDescription->setText(QStringLiteral("Sunroom"));
-        home.boxes.answer(vbOK);
-        home.boxes.answer(vbOK);
-        look(w);
-        home.boxes.clear();
+        QTest::mouseClick(w.cmdCompass, Qt::LeftButton);
         home.boxes.answer(vbNo);
         w.cmdCancel->click();
     });
-    QVERIFY(!frmRoom::NewRoom(1, 1));
-    home.boxes.clear();
+    QVERIFY(!frmRoom::NewRoom(1, 1, dialogs));
     WhileShown<frmRoom> stored([&](frmRoom& w) {
         w.txtDescription->setText(QStringLiteral("Not saved"));
-        look(w);
+        QTest::mouseClick(w.cmdCompass, Qt::LeftButton);
         home.boxes.answer(vbNo);
+        w.cmdCancel->click();
+    });
+    QVERIFY(!frmRoom::OpenRoom(1, dialogs));
+    QCOMPARE(home.boxes.count(), 2); // only the save questions
+    QCOMPARE(seen, strings({"=0", "Kitchen=1"}));
+
+    // A caller that gives no compass view: the button cannot be pressed.
+    WhileShown<frmRoom> without([&](frmRoom& w) {
+        QVERIFY(!w.cmdCompass->isEnabled());
         w.cmdCancel->click();
     });
     QVERIFY(!frmRoom::OpenRoom(1));
-    QCOMPARE(home.boxes.count(), 1); // only the save question
-    QCOMPARE(seen, strings({"=0", "Kitchen=1"}));
+    QVERIFY(without.ran());
 }
 
-QTEST_MAIN(TestRoomEditor)
+// The stored placements these tests keep need a screen that holds them.
+FS_TEST_MAIN_ON_SCREEN(TestRoomEditor, 1280, 1024)
 #include "tst_roomeditor.moc"

@@ -425,7 +425,10 @@ void TestFrmNineKi::saveAsHtml()
     QCOMPARE(boxes.last().defaultText, platform::appPath() + QStringLiteral("/Temp.html"));
     QFile html(file);
     QVERIFY(html.open(QIODevice::ReadOnly));
-    QVERIFY(QString::fromUtf8(html.readAll()).contains(expected));
+    const QString written = QString::fromUtf8(html.readAll());
+    QVERIFY(written.contains(expected));
+    // Titled with the window caption, not the page header.
+    QVERIFY(written.contains(QStringLiteral("<title>%1</title>").arg(w.windowTitle())));
     // The screen keeps the report just built, and later reports are not exported.
     QCOMPARE(w.vpReport->vp().ExportFile(), QString());
     QVERIFY(!isEmptyPage(w.vpReport->vp()));

@@ -60,6 +60,7 @@ private slots:
     void cleanup() { VSPrinter::setErrorReporter(nullptr); }
 
     void fileHoldsEveryPageWithItsTextAndDrawings();
+    void titleIsTheCaptionAndPagesReadInOrder();
     void usersTextsAreEscaped();
     void onlyDocumentsStartedWhileNamedAreWritten();
     void backslashesAreFolderSeparators();
@@ -98,6 +99,51 @@ void tst_ReportExport::fileHoldsEveryPageWithItsTextAndDrawings()
     // Self-contained: nothing is fetched from elsewhere.
     QVERIFY(!html.contains(QStringLiteral("src=")));
     QVERIFY(!html.contains(QStringLiteral("<link")));
+}
+
+// The file is titled with the caption named for it, and each page section holds its header
+// first, then the page's own output, then its footer, the header still drawn above a drawing that
+// reaches into the top margin.
+void tst_ReportExport::titleIsTheCaptionAndPagesReadInOrder()
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("report.html"));
+    VSPrinter vp;
+    vp.setExportFile(file);
+    vp.setExportTitle(QStringLiteral("Smith Home Room Report"));
+    vp.StartDoc();
+    vp.setExportTitle(QStringLiteral("too late")); // the title is taken at StartDoc
+    vp.setHeader(QStringLiteral("Kitchen"));
+    vp.setFooter(QStringLiteral("page foot"));
+    vp.DrawCircle(6000, 500, 800);
+    vp.Write(QStringLiteral("Kitchen analysis"));
+    vp.NewPage();
+    vp.setHeader(QStringLiteral("Bedroom"));
+    vp.Write(QStringLiteral("Bedroom analysis"));
+    vp.EndDoc();
+    QVERIFY(vp.lastExportError().isEmpty());
+    const QString html = QString::fromUtf8(readAll(file));
+    QVERIFY2(html.contains(QStringLiteral("<title>Smith Home Room Report</title>")),
+             qPrintable(html.left(300)));
+    const QStringList sections = html.split(QStringLiteral("<section class=\"page\""));
+    QCOMPARE(sections.size(), 3);
+    const QStringList rooms = {QStringLiteral("Kitchen"), QStringLiteral("Bedroom")};
+    for (int i = 0; i < 2; ++i) {
+        const QString& page = sections.at(i + 1);
+        const qsizetype header = page.indexOf(QStringLiteral("<div class=\"t hdr\""));
+        const qsizetype body = page.indexOf(QStringLiteral(">%1 analysis<").arg(rooms.at(i)));
+        const qsizetype footer = page.indexOf(QStringLiteral("<div class=\"t ftr\""));
+        QVERIFY(header >= 0 && body >= 0 && footer >= 0);
+        QVERIFY(page.indexOf(QStringLiteral(">%1<").arg(rooms.at(i))) > header);
+        QVERIFY2(header < body && body < footer, qPrintable(page));
+        QVERIFY(header < page.indexOf(QStringLiteral("<svg")) || i == 1);
+    }
+    QVERIFY(html.contains(QStringLiteral(".hdr,.ftr{z-index:1}")));
+
+    // Without a title named, the first page's header titles the file, as before.
+    vp.setExportTitle(QString());
+    writeReport(vp, QStringLiteral("Mary"));
+    QVERIFY(QString::fromUtf8(readAll(file)).contains(QStringLiteral("<title>Mary</title>")));
 }
 
 void tst_ReportExport::usersTextsAreEscaped()

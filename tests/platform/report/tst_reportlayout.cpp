@@ -90,6 +90,10 @@ private slots:
     void labelsNearTheEdgeDoNotWrap();
     void longWordsAreSplitOnlyInTheFlow();
     void overflowStartsPagesWithTheirHeaders();
+    void closingLineBreakAtTheFootStartsNoPage_data();
+    void closingLineBreakAtTheFootStartsNoPage();
+    void textAfterTheClosingBreakStartsAtTheTop();
+    void repeatedTextsShareTheirLines();
     void headerIsTakenWhenThePageIsFinished();
     void newPageEventComesBeforeTheContinuedText();
     void beforeHeaderCanSetTheHeaderFont();
@@ -375,6 +379,101 @@ void tst_ReportLayout::overflowStartsPagesWithTheirHeaders()
     single.StartDoc();
     single.Write(kLong);
     QCOMPARE(lines, 40 * int(textsOn(single, 1).first()->lines.size()));
+}
+
+void tst_ReportLayout::closingLineBreakAtTheFootStartsNoPage_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("pages");
+    QTest::newRow("CR LF") << QStringLiteral("Last line\r\n") << 1;
+    QTest::newRow("LF") << QStringLiteral("Last line\n") << 1;
+    QTest::newRow("two breaks") << QStringLiteral("Last line\r\n\r\n") << 1;
+    // A line with something on it still goes over to a new page.
+    QTest::newRow("a line after the break") << QStringLiteral("Last line\r\nmore") << 2;
+    QTest::newRow("blanks after the break") << QStringLiteral("Last line\r\n  ") << 2;
+}
+
+// The paragraph's last line ends exactly at the bottom margin; what its line breaks add below it
+// shows nothing and must not start a sheet of its own.
+void tst_ReportLayout::closingLineBreakAtTheFootStartsNoPage()
+{
+    QFETCH(QString, text);
+    QFETCH(int, pages);
+    VSPrinter vp;
+    bodySetup(vp);
+    vp.StartDoc();
+    vp.setHeader(QStringLiteral("Kitchen"));
+    const double bottom = 15840 - 1440;
+    vp.setCurrentY(bottom - 2 * lineHeight(11));
+    vp.Write(QStringLiteral("Next to last line\r\n") + text);
+    vp.EndDoc();
+    QCOMPARE(vp.PageCount(), pages);
+    const TextItem& item = *textsOn(vp, 1).first();
+    QCOMPARE(item.lines.at(1).text, QStringLiteral("Last line"));
+    QCOMPARE(linePositions(item).at(1).y() + item.lines.at(1).height, bottom);
+}
+
+// What is written after such a paragraph starts at the top of the next page, with the header.
+void tst_ReportLayout::textAfterTheClosingBreakStartsAtTheTop()
+{
+    const double bottom = 15840 - 1440;
+    VSPrinter next;
+    bodySetup(next);
+    next.StartDoc();
+    next.setHeader(QStringLiteral("Kitchen"));
+    next.setCurrentY(bottom - lineHeight(11));
+    next.Write(QStringLiteral("Last line\r\n"));
+    next.Write(QStringLiteral("Continued"));
+    next.EndDoc();
+    QCOMPARE(next.PageCount(), 2);
+    QCOMPARE(joined(*textsOn(next, 2).first()), QStringLiteral("Continued"));
+    QCOMPARE(linePositions(*textsOn(next, 2).first()).first().y(), 1440.0);
+    QCOMPARE(next.document().pages.at(1).header->lines.first().text, QStringLiteral("Kitchen"));
+}
+
+// A text written again in the same font, width and place shares the lines already laid out,
+// and reads and paints as if laid out anew.
+void tst_ReportLayout::repeatedTextsShareTheirLines()
+{
+    VSPrinter vp;
+    bodySetup(vp);
+    vp.StartDoc();
+    vp.setHeader(QStringLiteral("Tom"));
+    vp.Write(kLong);
+    vp.Write(kLong);
+    vp.setIndentLeft(500);
+    vp.Write(kLong); // another width: laid out again
+    vp.NewPage();
+    vp.setIndentLeft(0);
+    vp.Write(kLong);
+    vp.TextBox(QStringLiteral("N"), 100, 100, 5000, 0);
+    vp.TextBox(QStringLiteral("N"), 900, 900, 5000, 0);
+    vp.EndDoc();
+
+    const auto first = textsOn(vp, 1);
+    const auto second = textsOn(vp, 2);
+    QCOMPARE(first.size(), 3);
+    QVERIFY(first.at(0)->lines.constData() == first.at(1)->lines.constData());
+    QVERIFY(first.at(0)->lines.constData() == second.at(0)->lines.constData());
+    QVERIFY(first.at(0)->lines.constData() != first.at(2)->lines.constData());
+    QVERIFY(second.at(1)->lines.constData() == second.at(2)->lines.constData());
+    QVERIFY(vp.document().pages.at(0).header->lines.constData() ==
+            vp.document().pages.at(1).header->lines.constData());
+    // The shared lines stand where a fresh layout puts them.
+    VSPrinter fresh;
+    bodySetup(fresh);
+    fresh.StartDoc();
+    fresh.Write(kLong);
+    fresh.EndDoc();
+    QCOMPARE(linePositions(*second.at(0)), linePositions(*textsOn(fresh, 1).first()));
+    QCOMPARE(joined(*second.at(0)), joined(*textsOn(fresh, 1).first()));
+
+    // A new document lays its texts out afresh.
+    vp.StartDoc();
+    vp.Write(kLong);
+    vp.EndDoc();
+    QVERIFY(textsOn(vp, 1).first()->lines.constData() !=
+            textsOn(fresh, 1).first()->lines.constData());
 }
 
 void tst_ReportLayout::headerIsTakenWhenThePageIsFinished()

@@ -132,7 +132,8 @@ private slots:
         boxes.answer(platform::vbOK);
         QCOMPARE(CalculateAdjustedYear(QDate(1980, 2, 4)), 1980);
         QCOMPARE(boxes.count(), 1);
-        QCOMPARE(boxes.last().title, s("cXMLHandler.Find"));
+        QCOMPARE(boxes.last().title, s("cXMLHandler.Load Document"));
+        QVERIFY(boxes.last().text.contains(s("KUAYears.xml")));
     }
 
     // Directions: 1 Water, 2/5/8 Soil, 3/4 Tree, 6/7 Metal, 9 Fire.
@@ -270,7 +271,11 @@ private slots:
         boxes.answer(platform::vbOK);
         QCOMPARE(GetDirectionColor(3, 2), 0);
         QCOMPARE(boxes.count(), 1);
-        QCOMPARE(boxes.last().title, s("cXMLHandler.Find"));
+        QCOMPARE(boxes.last().title, s("cXMLHandler.Load Document"));
+        QVERIFY(boxes.last().text.contains(s("Colors.xml")));
+        // Told once: the next look-up adds no box.
+        QCOMPARE(GetDirectionColor(3, 2), 0);
+        QCOMPARE(boxes.count(), 1);
     }
 };
 

@@ -348,13 +348,15 @@ private slots:
         if (QByteArray(QTest::currentDataTag()) != "missing")
             env.write(s("Directions.xml"), content);
         ScriptedBoxes boxes;
+        // One box names the file; what then fails on it adds none.
+        boxes.answer(platform::vbOK);
         cDirection d;
         QVERIFY(d.LoadDirections());
-        QCOMPARE(boxes.count(), 0);
-        boxes.answer(platform::vbOK);
+        QCOMPARE(boxes.count(), 1);
+        QCOMPARE(boxes.last().title, s("cXMLHandler.Load Document"));
+        QVERIFY(boxes.last().text.contains(s("Directions.xml")));
         QVERIFY(!d.GetDirection(1));
         QCOMPARE(boxes.count(), 1);
-        QCOMPARE(boxes.last().title, s("cXMLHandler.Find"));
         QCOMPARE(d.DIRECTIONID, 0);
         QCOMPARE(d.DIRECTIONNAME, QString());
     }
@@ -364,13 +366,12 @@ private slots:
         TestEnvironment env(true);
         QFile::remove(env.file(s("Colors.xml")));
         ScriptedBoxes boxes;
-        cElement e;
-        QCOMPARE(boxes.count(), 0);
         boxes.answer(platform::vbOK);
+        cElement e;
         QVERIFY(!e.GetElement(5));
         QCOMPARE(e.ELEMENTNAME, s("Water"));
         QCOMPARE(boxes.count(), 1);
-        QCOMPARE(boxes.last().title, s("cXMLHandler.Find"));
+        QCOMPARE(boxes.last().title, s("cXMLHandler.Load Document"));
     }
 };
 

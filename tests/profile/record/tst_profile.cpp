@@ -675,9 +675,12 @@ private slots:
         QVERIFY(QFile::remove(env.file(s("Profiles.xml"))));
         QVERIFY(QDir(env.folder()).mkdir(s("Profiles.xml")));
         boxes.answer(platform::vbOK);
+        boxes.answer(platform::vbOK);
         QVERIFY(!operation(p));
-        QCOMPARE(boxes.count(), 1);
-        QCOMPARE(boxes.last().title, s("cXMLHandler.Save Document"));
+        // The save's box, then the file read again, which a folder cannot be.
+        QCOMPARE(boxes.count(), 2);
+        QCOMPARE(boxes.shown().first().title, s("cXMLHandler.Save Document"));
+        QCOMPARE(boxes.last().title, s("cXMLHandler.Load Document"));
         QCOMPARE(p.PROFILEID, 5);
         QVERIFY(p.IsDirty);
     }
@@ -691,16 +694,16 @@ private slots:
         QTest::addColumn<QStringList>("boxes");
         QTest::addColumn<bool>("result");
         QTest::addColumn<int>("filled");
-        const QString find = s("cXMLHandler.Find");
+        // One box names the file; the look-ups that then fail on it add none.
+        const QString find = s("cXMLHandler.Load Document");
         QTest::newRow("no KUA years")
-            << s("KUAYears.xml") << false << QStringList{find, find} << false << 0;
+            << s("KUAYears.xml") << false << QStringList{find} << false << 0;
         QTest::newRow("broken KUA years")
-            << s("KUAYears.xml") << true << QStringList{find, find} << false << 0;
+            << s("KUAYears.xml") << true << QStringList{find} << false << 0;
         QTest::newRow("no directions")
             << s("Directions.xml") << false << QStringList{find} << true << 0;
         QTest::newRow("broken personal directions")
-            << s("PersonalDirections.xml") << true << QStringList{s("cXMLHandler.AdvFind")} << true
-            << 1;
+            << s("PersonalDirections.xml") << true << QStringList{find} << true << 1;
         QTest::newRow("no elements")
             << s("Elements.xml") << false << QStringList{find} << true << 2;
         QTest::newRow("no colours") << s("Colors.xml") << false << QStringList{find} << true << 3;
@@ -725,10 +728,9 @@ private slots:
             QVERIFY(QFile::remove(env.file(file)));
         const auto files = snapshot(env);
         ScriptedBoxes shown;
-        cProfile p;
-        QCOMPARE(shown.count(), 0);
         for (int i = 0; i < boxes.size(); ++i)
             shown.answer(platform::vbOK);
+        cProfile p;
         QString error;
         QCOMPARE(p.CalculateKUA(error, s("6/1/1980"), s("M")), result);
         QStringList titles;
@@ -743,28 +745,29 @@ private slots:
         QCOMPARE(snapshot(env), files);
     }
 
+    // A missing Profiles.xml is said once and starts empty; the first save makes it again.
     void missingProfilesFile()
     {
         TestEnvironment env;
         QVERIFY(QFile::remove(env.file(s("Profiles.xml"))));
-        const auto files = snapshot(env);
         ScriptedBoxes boxes;
-        cProfile p;
-        QCOMPARE(boxes.count(), 0);
-        QVERIFY(p.LoadProfiles());
-        QCOMPARE(boxes.count(), 0);
         boxes.answer(platform::vbOK);
+        cProfile p;
+        QVERIFY(p.LoadProfiles());
+        QCOMPARE(boxes.count(), 1);
+        QCOMPARE(boxes.last().style, platform::vbInformation + platform::vbOKOnly);
+        QVERIFY(boxes.last().text.contains(s("Profiles.xml")));
         QVERIFY(!p.GetProfile(s("1")));
-        QCOMPARE(boxes.last().title, s("cXMLHandler.Find"));
         QString error;
         QVERIFY(p.CalculateKUA(error, s("6/1/1980"), s("M")));
-        boxes.answer(platform::vbOK);
-        QVERIFY(!p.InsertProfile());
-        QCOMPARE(boxes.last().title, s("cXMLHandler.Get Max"));
-        QCOMPARE(boxes.count(), 2);
-        QCOMPARE(p.PROFILEID, 0);
-        QCOMPARE(snapshot(env), files);
-        QVERIFY(!QFile::exists(env.file(s("Profiles.xml"))));
+        p.PROFILENAME = s("Ann");
+        QVERIFY(p.InsertProfile());
+        QCOMPARE(boxes.count(), 1);
+        QCOMPARE(p.PROFILEID, 1);
+        QVERIFY(QFile::exists(env.file(s("Profiles.xml"))));
+        cProfile again;
+        QVERIFY(again.GetProfile(s("1")));
+        QCOMPARE(again.PROFILENAME, s("Ann"));
     }
 };
 

@@ -2,6 +2,7 @@
 // zoom, paging, printing, saving as HTML and placement.
 
 #include "../reports/ReportFixture.h"
+#include "OffscreenScreen.h"
 #include "ScriptedBoxes.h"
 #include "TestEnvironment.h"
 #include "foundation/ModuleState.h"
@@ -487,6 +488,7 @@ void TestReportWindows::saveAsHtml()
     QVERIFY(QFile::exists(file));
     const QString html = QString::fromUtf8(env.read(QStringLiteral("report.html")));
     QVERIFY(html.contains(name));
+    QVERIFY(html.contains(QStringLiteral("<title>%1</title>").arg(w->vsTop->text())));
     // The file holds the output version; the screen the decorated one again.
     QCOMPARE(watch.documents.size(), 1);
     QVERIFY(noPageBanded(watch.documents.first()));
@@ -645,5 +647,6 @@ void TestReportWindows::firstRunFitsTheScreen()
     }
 }
 
-QTEST_MAIN(TestReportWindows)
+// The stored placements these tests keep need a screen that holds them.
+FS_TEST_MAIN_ON_SCREEN(TestReportWindows, 1280, 1024)
 #include "tst_reportwindows.moc"

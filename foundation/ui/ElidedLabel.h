@@ -1,0 +1,29 @@
+#pragma once
+// A one-line label that never asks for the width of its whole text: a text longer than the label
+// shows its start and "…", and the tool tip then shows it whole. text() is always the whole text,
+// so callers read and write it as on any label. For the status bar's panels and the caption bands,
+// where a long name (a home of 200 characters) would otherwise widen the window past the screen.
+
+#include <QLabel>
+
+class ElidedLabel : public QLabel
+{
+    Q_OBJECT
+public:
+    explicit ElidedLabel(QWidget* parent = nullptr);
+
+    // The text as drawn at the label's present width.
+    QString shownText() const;
+    bool isElided() const { return shownText() != text(); }
+
+    // As wide as a few letters and the ellipsis, as high as one line.
+    QSize minimumSizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    // A tool tip asked for over a shortened text shows the whole text.
+    bool event(QEvent* event) override;
+
+private:
+    QRect textRect() const;
+};
