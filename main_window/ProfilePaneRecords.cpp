@@ -249,7 +249,8 @@ void ProfilePane::LoadScreenfromProfile()
         vsTopProfile->setCaption(QStringLiteral("  ") + title);
         cboProfileName->setText(p.PROFILENAME);
         txtProfileName->setText(p.PROFILENAME);
-        txtBirthDate->setText(shortDateText(p.BIRTHDATE));
+        const std::optional<QDate> birthDay = p.BirthDate();
+        txtBirthDate->setText(birthDay ? platform::shortDate(*birthDay) : p.BIRTHDATE);
         txt9Ki->setText(QString::number(p.KUANUMBER));
         lblAdjBirthYear->setText(QStringLiteral("Adjusted Birth Year ") +
                                  QString::number(p.ADJBIRTHYEAR));
@@ -269,8 +270,13 @@ void ProfilePane::LoadProfileFromScreen()
         cProfile& p = profile();
         p.PROFILENAME =
             cboProfileName->isHidden() ? txtProfileName->text() : cboProfileName->text();
-        p.BIRTHDATE = shortDateText(txtBirthDate->text());
-        p.ADJBIRTHYEAR = CalculateAdjustedYear(p.BIRTHDATE);
+        // The box is read once; a text that is not a date is kept as typed.
+        const std::optional<QDate> birthDay = platform::parseDate(txtBirthDate->text());
+        if (birthDay)
+            p.SetBirthDate(*birthDay);
+        else
+            p.SetBirthDateText(txtBirthDate->text());
+        p.ADJBIRTHYEAR = birthDay ? CalculateAdjustedYear(*birthDay) : 0;
         p.KUANUMBER = CLng(txt9Ki->text());
         p.GENDER = optFemale->isChecked() ? QStringLiteral("F") : QStringLiteral("M");
     });
@@ -379,7 +385,9 @@ void ProfilePane::cmdCalcProfile_Click()
         p.PROFILENAME =
             m_profileEditMode == Insert ? txtProfileName->text() : cboProfileName->text();
         const QString title = QStringLiteral("Calculate KUA Number");
-        if (!platform::isDate(txtBirthDate->text())) {
+        // The box is read once, here; the KUA number is worked out from the date.
+        const std::optional<QDate> birthDay = platform::parseDate(txtBirthDate->text());
+        if (!birthDay) {
             platform::MsgBox(QStringLiteral("You must enter a valid date in the Birthdate field "
                                             "before calculating the KUA number."),
                              platform::vbInformation, title);
@@ -399,10 +407,8 @@ void ProfilePane::cmdCalcProfile_Click()
             return;
         }
         p.GENDER = gender;
-        const QString birthDate = platform::shortDate(platform::toDate(txtBirthDate->text()));
-        p.BIRTHDATE = birthDate;
         QString error;
-        if (!p.CalculateKUA(error, birthDate, gender)) {
+        if (!p.CalculateKUA(error, *birthDay, gender)) {
             platform::MsgBox(QStringLiteral("An Error occured while trying to calculate the KUA "
                                             "number. ") +
                                  CrLf + error,
@@ -418,9 +424,8 @@ void ProfilePane::cmdCalcProfile_Click()
 void ProfilePane::cmdDate_Click()
 {
     GuardedVoid(QStringLiteral("frmView.cmdDate_Click"), [&] {
-        const QString typed = txtBirthDate->text();
-        const QString start =
-            platform::isDate(typed) ? shortDateText(typed) : platform::shortDate(platform::today());
+        const std::optional<QDate> typed = platform::parseDate(txtBirthDate->text());
+        const QString start = platform::shortDate(typed.value_or(platform::today()));
         // The picker's place in twips: the window's frame corner plus the box's place in the
         // window, and 700 down, so that it opens just below the box.
         const QWidget* frameWindow = window();

@@ -19,6 +19,11 @@ bool isMoving(const QString& mode)
     return mode == QLatin1StringView("MOVE");
 }
 
+nineki::Judgement judgementOf(bool moving)
+{
+    return moving ? nineki::Judgement::Moving : nineki::Judgement::Renovating;
+}
+
 void startReport(VSPrinter& vp)
 {
     InitializeReport(vp);
@@ -44,11 +49,13 @@ bool hasEntries(const std::optional<NineKiList>& list)
     return UpperBound(list) > 0;
 }
 
-// One line per entry: an optional tab, the name, and for problems a blank and the text.
+// One line per entry: an optional tab, the name, and for problems a blank and the text. Only
+// entries matching `wind` when one is given.
 enum class LineForm { Problem, TabbedName, Name };
-QString linesOf(const std::optional<NineKiList>& list, LineForm form, const QString* wind = nullptr)
+QStringList linesOf(const std::optional<NineKiList>& list, LineForm form,
+                    const QString* wind = nullptr)
 {
-    QString out;
+    QStringList out;
     if (!list)
         return out;
     for (const NineKiEntry& e : *list) {
@@ -56,17 +63,37 @@ QString linesOf(const std::optional<NineKiList>& list, LineForm form, const QStr
             continue;
         switch (form) {
         case LineForm::Problem:
-            out += e.name + u' ' + e.text + kLineBreak;
+            out.append(e.name + u' ' + e.text);
             break;
         case LineForm::TabbedName:
-            out += u'\t' + e.name + kLineBreak;
+            out.append(u'\t' + e.name);
             break;
         case LineForm::Name:
-            out += e.name + kLineBreak;
+            out.append(e.name);
             break;
         }
     }
     return out;
+}
+
+// Writes the lines of a section, each entry a paragraph of its own, so that no two entries run
+// together when the report is read as text. The page looks as before: the entries follow one
+// another line by line, and the section ends with its line break and the paragraph spacing.
+void writeLines(VSPrinter& vp, const QStringList& lines)
+{
+    const double spaceAfter = vp.SpaceAfter();
+    vp.setSpaceAfter(0);
+    for (qsizetype i = 0; i + 1 < lines.size(); ++i)
+        vp.Write(lines.at(i));
+    vp.setSpaceAfter(spaceAfter);
+    if (!lines.isEmpty())
+        vp.Write(lines.last() + kLineBreak);
+}
+
+// The Feng Shui year of a calendar year's date told in the header: a star, and the footnote.
+bool beforeNewYear(const cNineKi& year, const QDate& date)
+{
+    return year.lAdjYear != date.year();
 }
 
 } // namespace
@@ -96,17 +123,20 @@ bool MatchesWind(const QString& wind, const QString& entryName)
 
 NineKiReportResult GetNineKiChart(VSPrinter& compass, VSPrinter& report, const QString& dateText)
 {
-    if (!platform::isDate(dateText))
+    // The date is read once; the chart is worked out once and drawn on both surfaces.
+    const std::optional<QDate> date = platform::parseDate(dateText);
+    if (!date)
         return NineKiReportResult::InvalidDate;
     GuardedVoid(QStringLiteral("frmNineKi.GetNineKiChart"), [&] {
         StartCompassPane(compass);
         startReport(report);
         cNineKi chart;
-        chart.CalcNineKiChart(compass, 6000, 6000, 5000, dateText);
-        chart.CalcNineKiChart(report, 6000, 5000, 3000, dateText);
-        const qint32 calendarYear = platform::toDate(dateText).year();
+        chart.Calculate(*date, nineki::Judgement::Chart);
+        chart.Draw(compass, 6000, 6000, 5000);
+        chart.Draw(report, 6000, 5000, 3000);
+        const qint32 calendarYear = date->year();
         const QString year = QString::number(chart.lAdjYear);
-        if (chart.lAdjYear != calendarYear) {
+        if (beforeNewYear(chart, *date)) {
             SetPageHeader(report, QStringLiteral("Nine Ki Chart for year ") + year + u'*', 0);
             SetPageFooter(report,
                           QStringLiteral("* note: The date provided falls before the beginning of "
@@ -123,7 +153,7 @@ NineKiReportResult GetNineKiChart(VSPrinter& compass, VSPrinter& report, const Q
             report.setIndentLeft(0);
             PrintSubHeading(
                 report, QStringLiteral("Chart highlights for the year ") + year + kLineBreak, 0);
-            report.Write(linesOf(chart.ProblemDirections, LineForm::Problem));
+            writeLines(report, linesOf(chart.ProblemDirections, LineForm::Problem));
         }
         report.EndDoc();
         compass.EndDoc();
@@ -134,20 +164,22 @@ NineKiReportResult GetNineKiChart(VSPrinter& compass, VSPrinter& report, const Q
 NineKiReportResult GetMoveDirections(VSPrinter& compass, VSPrinter& report, const QString& mode,
                                      const QString& dateText)
 {
-    if (!platform::isDate(dateText))
+    const std::optional<QDate> date = platform::parseDate(dateText);
+    if (!date)
         return NineKiReportResult::InvalidDate;
     GuardedVoid(QStringLiteral("frmNineKi.GetMoveDirections"), [&] {
         const bool moving = isMoving(mode);
         StartCompassPane(compass);
         startReport(report);
         cNineKi advice;
-        advice.CalcMoveCompass(compass, 6000, 6000, 5000, dateText, true, !moving);
-        advice.CalcMoveCompass(report, 3500, 4000, 2000, dateText, true, !moving);
-        const qint32 calendarYear = platform::toDate(dateText).year();
+        advice.Calculate(*date, judgementOf(moving));
+        advice.Draw(compass, 6000, 6000, 5000);
+        advice.Draw(report, 3500, 4000, 2000);
+        const qint32 calendarYear = date->year();
         QString header = (moving ? QStringLiteral("Directions to move for year ")
                                  : QStringLiteral("Areas to renovate/redecorate for year ")) +
                          QString::number(advice.lAdjYear);
-        if (advice.lAdjYear != calendarYear) {
+        if (beforeNewYear(advice, *date)) {
             header += u'*';
             SetPageFooter(report,
                           QStringLiteral("* note: The estimated ") +
@@ -164,13 +196,13 @@ NineKiReportResult GetMoveDirections(VSPrinter& compass, VSPrinter& report, cons
             report.setIndentLeft(5000);
             PrintSubHeading(report, beneficialHeading(moving, advice.lAdjYear), 0);
             report.setIndentLeft(5000);
-            report.Write(linesOf(advice.BeneficialDirections, LineForm::TabbedName));
+            writeLines(report, linesOf(advice.BeneficialDirections, LineForm::TabbedName));
         }
         if (hasEntries(advice.ProblemDirections)) {
             report.setCurrentY(6500);
             report.setIndentLeft(0);
             PrintSubHeading(report, problemHeading(moving, advice.lAdjYear), 0);
-            report.Write(linesOf(advice.ProblemDirections, LineForm::Problem));
+            writeLines(report, linesOf(advice.ProblemDirections, LineForm::Problem));
         }
         report.EndDoc();
         compass.EndDoc();
@@ -195,8 +227,7 @@ NineKiReportResult GetMoveYears(VSPrinter& compass, VSPrinter& report, const QSt
         std::array<std::unique_ptr<cNineKi>, 5> years;
         for (int i = 0; i < 5; ++i) {
             years[i] = std::make_unique<cNineKi>();
-            years[i]->CalcMoveCompass(report, 3500, 4000, 2000, platform::addYears(today, i), false,
-                                      !moving);
+            years[i]->Calculate(platform::addYears(today, i), judgementOf(moving));
         }
         int found = 10; // outside 0 to 4: no year found
         qint32 foundYear = 0;
@@ -216,24 +247,24 @@ NineKiReportResult GetMoveYears(VSPrinter& compass, VSPrinter& report, const QSt
 
         if (found != 10) {
             cNineKi& year = *years[found];
-            year.CalcMoveCompass(report, 3500, 4000, 2000, platform::addYears(today, found), true,
-                                 !moving);
-            const QString beneficial =
+            year.Draw(report, 3500, 4000, 2000);
+            const QStringList beneficial =
                 linesOf(year.BeneficialDirections, LineForm::TabbedName, &wind);
             report.setCurrentY(2000);
             report.setIndentLeft(5000);
             if (!beneficial.isEmpty()) {
                 PrintSubHeading(report, beneficialHeading(moving, year.lAdjYear), 0);
                 report.setIndentLeft(5000);
-                report.Write(beneficial);
+                writeLines(report, beneficial);
             }
             if (hasEntries(year.ProblemDirections)) {
-                const QString problems = linesOf(year.ProblemDirections, LineForm::Problem, &wind);
+                const QStringList problems =
+                    linesOf(year.ProblemDirections, LineForm::Problem, &wind);
                 report.setIndentLeft(report.CurrentY() < 6300 ? 5000 : 0);
                 if (!problems.isEmpty()) {
                     PrintSubHeading(report, problemHeading(moving, year.lAdjYear), 0);
                     report.setIndentLeft(report.CurrentY() < 6300 ? 5000 : 0);
-                    report.Write(problems);
+                    writeLines(report, problems);
                 }
             }
             // What follows starts below the small compass.
@@ -249,28 +280,25 @@ NineKiReportResult GetMoveYears(VSPrinter& compass, VSPrinter& report, const QSt
                 continue;
             const cNineKi& year = *years[i];
             if (hasEntries(year.BeneficialDirections)) {
-                const QString lines = linesOf(year.BeneficialDirections, LineForm::Name, &wind);
+                const QStringList lines = linesOf(year.BeneficialDirections, LineForm::Name, &wind);
                 if (!lines.isEmpty()) {
                     PrintSubHeading(report, beneficialHeading(moving, year.lAdjYear), 0);
-                    report.Write(lines);
+                    writeLines(report, lines);
                 }
             }
             if (hasEntries(year.ProblemDirections)) {
-                const QString lines = linesOf(year.ProblemDirections, LineForm::Problem, &wind);
+                const QStringList lines = linesOf(year.ProblemDirections, LineForm::Problem, &wind);
                 if (!lines.isEmpty()) {
                     PrintSubHeading(report, problemHeading(moving, year.lAdjYear), 0);
-                    report.Write(lines);
+                    writeLines(report, lines);
                 }
             }
         }
         report.EndDoc();
 
         StartCompassPane(compass);
-        if (found != 10)
-            years[found]->CalcMoveCompass(compass, 6000, 6000, 5000,
-                                          platform::addYears(today, found), true, !moving);
-        else
-            years[0]->CalcMoveCompass(compass, 6000, 6000, 5000, today, true, !moving);
+        // The year shown is drawn from its calculation; nothing is worked out again.
+        years[found != 10 ? found : 0]->Draw(compass, 6000, 6000, 5000);
         compass.EndDoc();
     });
     return NineKiReportResult::Built;

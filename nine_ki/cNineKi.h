@@ -5,11 +5,12 @@
 // which sector that year, and the year's animal sign, and then judges the eight outer sectors in
 // one of three ways: as a yearly chart (CalcNineKiChart: problem sectors only), or as directions
 // to move in or areas of the home to renovate (CalcMoveCompass: beneficial and problem sectors).
-// The results stand in the two public lists; on request the compass of the year is drawn on a
-// report surface as it is judged (NineKiCompass.h).
+// The results stand in the two public lists. The year is worked out once into a value
+// (NineKiYear.h) from which the compass is drawn, on request, on any number of report surfaces.
 //
-// Nothing is stored: each calculation reads the reference files afresh and the person's KUA
-// number, direction and element as they are now.
+// Nothing is stored: each calculation reads the reference files as they are now (through the
+// shared look-ups, which notice a changed file) and the person's KUA number, direction and
+// element as they are now.
 //
 // Lists: entries in the order they were added (sectors in the order of Directions.xml), each a
 // sector or half-sector name with a text. The chart's problem texts are advice; a move compass's
@@ -24,19 +25,13 @@
 // "cNineKi.Calc Nine Ki Chart" or "cNineKi.Calc Move Compass"; the lists then hold the entries
 // added before it. Missing reference rows are not errors: the rules that need them never hold.
 
-#include <QList>
-#include <QString>
+#include "NineKiYear.h"
+
 #include <QVariant>
 #include <array>
 #include <optional>
 
 class VSPrinter;
-
-struct NineKiEntry {
-    QString name; // a sector or half-sector name
-    QString text; // the advice, or for a beneficial move sector its DIRECTIONID text
-};
-using NineKiList = QList<NineKiEntry>;
 
 // The highest entry index k of a list: its number of entries, 0 for an empty or unfilled list.
 inline qint32 UpperBound(const std::optional<NineKiList>& list)
@@ -68,14 +63,20 @@ public:
     // The chart of a Feng Shui year, as NineKiChart(1..9) holds it (index 0 unused).
     static std::array<qint32, 10> ChartOfYear(qint32 year);
 
+    // The typed calculation behind both: works the year of `date` out once for the current
+    // person and publishes the lists, drawing nothing. Draw then puts the compass of that year
+    // on any surface, as often as needed.
+    void Calculate(const QDate& date, nineki::Judgement judgement);
+    void Draw(VSPrinter& vp, qint32 X, qint32 Y, qint32 lRadius) const;
+    // The last year calculated.
+    const nineki::Year& LastYear() const { return m_year; }
+
 private:
-    enum class Mode { Chart, Move, Renovation };
-    void calculate(VSPrinter& vp, qint32 X, qint32 Y, qint32 lRadius, const QVariant& vDate,
-                   Mode mode, bool draw);
-    void publish();
+    bool dateOf(const QVariant& vDate, nineki::Judgement judgement, QDate& date) const;
 
     std::array<qint32, 10> NineKiChart{};
     std::array<bool, 10> OppositeHome{};
     std::optional<NineKiList> m_beneficial;
     std::optional<NineKiList> m_problems;
+    nineki::Year m_year;
 };

@@ -12,6 +12,7 @@ namespace
 {
 
 QDate g_today;
+quint64 g_parses = 0;
 
 QString fourDigitYear(QString format)
 {
@@ -77,8 +78,19 @@ QString longFormWithoutWeekday(const QLocale& loc)
 
 } // namespace
 
+quint64 parseCountForTesting()
+{
+    return g_parses;
+}
+
+QString storedDate(const QDate& date)
+{
+    return date.toString(QStringLiteral("yyyy-MM-dd")) + QStringLiteral("T00:00:00");
+}
+
 std::optional<QDate> parseDate(const QString& text)
 {
+    ++g_parses;
     const QString t = withoutTime(text);
     if (t.isEmpty())
         return std::nullopt;

@@ -21,6 +21,14 @@ bool isDate(const QString& text);
 // The date of a text; throws VbError(ErrTypeMismatch) when it is not a date.
 QDate toDate(const QString& text);
 
+// How many texts parseDate has read since the program started (tests check that a value is
+// read once, where it enters).
+quint64 parseCountForTesting();
+
+// The form a date is stored in record files: "yyyy-MM-ddT00:00:00", the date-time form of the
+// record store, which reads the same under every locale.
+QString storedDate(const QDate& date);
+
 // The locale's short date form with a four-digit year ("12/18/2026" in the United States).
 QString shortDate(const QDate& date);
 // The medium form ("18-Dec-2026").

@@ -7,6 +7,7 @@
 #include "cKUAYear.h"
 #include "foundation/Global.h"
 #include "platform/Dates.h"
+#include "platform/VbError.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -29,6 +30,14 @@ qint32 shadeOf(const cColor& color, qint32 Shade)
     }
 }
 
+// What IsCompatible compares of an element.
+struct ElementRelations {
+    qint32 id = 0;
+    QString name;
+    qint32 destroys = 0;
+    qint32 destroyedBy = 0;
+};
+
 } // namespace
 
 std::optional<QDate> DateOfValue(const QVariant& value)
@@ -46,50 +55,72 @@ std::optional<QDate> DateOfValue(const QVariant& value)
     }
 }
 
+qint32 AdjustedYear(const QDate& date, cKUAYear& table)
+{
+    const qint32 y = date.year();
+    // The start is built as a date, never parsed from English text, so every locale reads it the
+    // same.
+    QDate start(y, 2, 4);
+    if (table.GetKUAYear(y)) {
+        if (!table.StartDay.isValid())
+            throw platform::VbError(platform::ErrTypeMismatch);
+        start = table.StartDay;
+    }
+    return platform::daysBetween(start, date) >= 0 ? y : y - 1;
+}
+
 qint32 CalculateAdjustedYear(const QVariant& BirthDate)
 {
     return Guarded(QStringLiteral("Global.Calculate Adjusted Year"), qint32(0), [&] {
         const std::optional<QDate> date = DateOfValue(BirthDate);
         if (!date)
             return qint32(0);
-        const qint32 y = date->year();
-        cKUAYear& year = SharedLookup<cKUAYear>({QStringLiteral("KUAYears.xml")});
-        // The start is built as a date, never parsed from English text, so every locale reads
-        // it the same.
-        const QDate start = year.GetKUAYear(y) ? platform::toDate(year.StartDate) : QDate(y, 2, 4);
-        return platform::daysBetween(start, *date) >= 0 ? y : y - 1;
+        return AdjustedYear(*date, SharedLookup<cKUAYear>({QStringLiteral("KUAYears.xml")}));
     });
 }
 
 bool IsCompatible(qint32 DirectionA, qint32 DirectionB, QString& ElementName, QString& Message)
 {
     return Guarded(QStringLiteral("Global.Is Compatible"), false, [&] {
-        cDirection direction;
-        direction.GetDirection(DirectionA);
-        cElement a;
-        a.GetElement(direction.ElementID);
-        direction.GetDirection(DirectionB);
-        cElement b;
-        b.GetElement(direction.ElementID);
+        // The shared look-ups see a changed file; the element of each direction is copied out
+        // before the next fetch reuses the object. A direction without a row keeps the element
+        // of the direction before (none for the first), and an element without a row is empty.
+        cDirection& direction = SharedLookup<cDirection>({QStringLiteral("Directions.xml")});
+        cElement& element =
+            SharedLookup<cElement>({QStringLiteral("Elements.xml"), QStringLiteral("Colors.xml")});
+        qint32 elementId = 0;
+        auto elementOf = [&](qint32 directionId) {
+            if (direction.GetDirection(directionId))
+                elementId = direction.ElementID;
+            ElementRelations out;
+            element.GetElement(elementId);
+            if (element.ElementID != elementId)
+                return out;
+            out = {element.ElementID, element.ELEMENTNAME, element.DESTROYSELEMENTID,
+                   element.DESTROYEDBYELEMENTID};
+            return out;
+        };
+        const ElementRelations a = elementOf(DirectionA);
+        const ElementRelations b = elementOf(DirectionB);
 
-        if (a.ElementID == b.DESTROYSELEMENTID) {
-            ElementName = b.ELEMENTNAME;
-            Message = b.ELEMENTNAME + QStringLiteral(" Destroys ") + a.ELEMENTNAME;
+        if (a.id == b.destroys) {
+            ElementName = b.name;
+            Message = b.name + QStringLiteral(" Destroys ") + a.name;
             return false;
         }
-        if (a.ElementID == b.DESTROYEDBYELEMENTID) {
-            ElementName = b.ELEMENTNAME;
-            Message = b.ELEMENTNAME + QStringLiteral(" is Destroyed By ") + a.ELEMENTNAME;
+        if (a.id == b.destroyedBy) {
+            ElementName = b.name;
+            Message = b.name + QStringLiteral(" is Destroyed By ") + a.name;
             return false;
         }
-        if (b.ElementID == a.DESTROYSELEMENTID) {
-            ElementName = b.ELEMENTNAME;
-            Message = a.ELEMENTNAME + QStringLiteral(" Destroys ") + b.ELEMENTNAME;
+        if (b.id == a.destroys) {
+            ElementName = b.name;
+            Message = a.name + QStringLiteral(" Destroys ") + b.name;
             return false;
         }
-        if (b.ElementID == a.DESTROYEDBYELEMENTID) {
-            ElementName = b.ELEMENTNAME;
-            Message = a.ELEMENTNAME + QStringLiteral(" is Destroyed By ") + b.ELEMENTNAME;
+        if (b.id == a.destroyedBy) {
+            ElementName = b.name;
+            Message = a.name + QStringLiteral(" is Destroyed By ") + b.name;
             return false;
         }
         return true;

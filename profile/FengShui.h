@@ -18,6 +18,12 @@ std::optional<QDate> DateOfValue(const QVariant& value);
 // date.
 qint32 CalculateAdjustedYear(const QVariant& BirthDate);
 
+class cKUAYear;
+// The same over a typed date, looked up in `table` (which is left holding the row of the date's
+// calendar year, or its previous fields when there is none). Throws VbError(ErrTypeMismatch)
+// when that row's start is not a date.
+qint32 AdjustedYear(const QDate& date, cKUAYear& table);
+
 // Whether the elements of two directions live together: false when either element destroys the
 // other or is destroyed by it, with ElementName the second direction's element and Message such
 // as "Water Destroys Fire" or "Fire is Destroyed By Water". True leaves both outputs unchanged.

@@ -2,6 +2,7 @@
 
 #include "RowReader.h"
 #include "foundation/Global.h"
+#include "platform/Dates.h"
 #include "platform/Paths.h"
 
 cKUAYear::cKUAYear()
@@ -29,6 +30,7 @@ bool cKUAYear::GetKUAYear(qint32 lYearID)
         YearID = ReadLong(x, QStringLiteral("YEARID"));
         StartDate =
             ReadText(x, QStringLiteral("STARTDATE")).replace(QLatin1Char('T'), QLatin1Char(' '));
+        StartDay = platform::parseDate(StartDate).value_or(QDate());
         KUANumberMale = ReadLong(x, QStringLiteral("KUANUMBERMALE"));
         KUANumberFemale = ReadLong(x, QStringLiteral("KUANUMBERFEMALE"));
         AnimalID = ReadLong(x, QStringLiteral("ANIMALID"));
@@ -40,6 +42,7 @@ void cKUAYear::Clear()
 {
     YearID = 0;
     StartDate.clear();
+    StartDay = QDate();
     KUANumberMale = 0;
     KUANumberFemale = 0;
     AnimalID = 0;

@@ -10,6 +10,7 @@
 
 #include "foundation/cXMLHandler.h"
 
+#include <QDate>
 #include <QString>
 #include <memory>
 
@@ -24,6 +25,9 @@ public:
     qint32 KUANumberMale = 0;
     qint32 KUANumberFemale = 0;
     qint32 AnimalID = 0;
+    // StartDate as a date, read once when the row is fetched; invalid when the stored text is
+    // not a date (or no row was fetched).
+    QDate StartDay;
 
     // A new handler loaded from KUAYears.xml; true whatever the load reported.
     bool LoadKUAYears();

@@ -15,24 +15,11 @@
 namespace
 {
 
-// A stored birth date as the profile shows it: the short date form when the text (with the "T"
-// of the stored date-time form read as a blank) is a date, else the text as it was stored.
-QString shownBirthDate(const QString& stored)
+// A stored birth date as the record holds it: the date of the text (with the "T" of the stored
+// date-time form read as a blank), read once here.
+std::optional<QDate> storedBirthDay(const QString& stored)
 {
-    const auto date =
-        platform::parseDate(QString(stored).replace(QLatin1Char('T'), QLatin1Char(' ')));
-    return date ? platform::shortDate(*date) : stored;
-}
-
-// A birth date as it is stored: the record form's date-time "yyyy-MM-ddT00:00:00", which reads
-// the same under every locale (a short form such as "07/01/1980" swaps day and month when the
-// folder is read under another locale); a text that is not a date is stored as it stands.
-QString storedBirthDate(const QString& birthDate)
-{
-    const auto date =
-        platform::parseDate(QString(birthDate).replace(QLatin1Char('T'), QLatin1Char(' ')));
-    return date ? date->toString(QStringLiteral("yyyy-MM-dd")) + QStringLiteral("T00:00:00")
-                : birthDate;
+    return platform::parseDate(QString(stored).replace(QLatin1Char('T'), QLatin1Char(' ')));
 }
 
 // The gender whose personal directions apply: the KUA numbers and the directions must follow
@@ -71,23 +58,71 @@ cProfile::~cProfile() = default;
 bool cProfile::CalculateKUA(QString& sErrorString, const QString& vBDay, const QString& sGender)
 {
     return Guarded(QStringLiteral("cProfile.Calculate KUA"), false, [&] {
-        if (!platform::isDate(vBDay)) {
+        const std::optional<QDate> date = platform::parseDate(vBDay);
+        if (!date) {
             sErrorString = QStringLiteral("Invalid Birthdate");
             return false;
         }
         BIRTHDATE = vBDay;
-        GENDER = sGender;
-        ADJBIRTHYEAR = CalculateAdjustedYear(vBDay);
-        cKUAYear& year = Ref(oKUAYear);
-        if (!year.GetKUAYear(ADJBIRTHYEAR)) {
+        m_birthDateText = vBDay;
+        m_birthDate = date;
+        return calculateKUA(sErrorString, *date, sGender);
+    });
+}
+
+bool cProfile::CalculateKUA(QString& sErrorString, const QDate& birthDate, const QString& sGender)
+{
+    return Guarded(QStringLiteral("cProfile.Calculate KUA"), false, [&] {
+        if (!birthDate.isValid()) {
             sErrorString = QStringLiteral("Invalid Birthdate");
             return false;
         }
-        KUANUMBER = IsMaleGender(sGender) ? year.KUANumberMale : year.KUANumberFemale;
-        GetDetails();
-        IsDirty = true;
-        return true;
+        SetBirthDate(birthDate);
+        return calculateKUA(sErrorString, birthDate, sGender);
     });
+}
+
+bool cProfile::calculateKUA(QString& sErrorString, const QDate& birthDate, const QString& sGender)
+{
+    GENDER = sGender;
+    cKUAYear& year = Ref(oKUAYear);
+    ADJBIRTHYEAR = Guarded(QStringLiteral("Global.Calculate Adjusted Year"), qint32(0),
+                           [&] { return AdjustedYear(birthDate, year); });
+    // The row of the calendar year is at hand already when the solar year is the same; a fetch
+    // that finds no row leaves YearID as it was.
+    if (year.YearID != ADJBIRTHYEAR)
+        year.GetKUAYear(ADJBIRTHYEAR);
+    if (year.YearID != ADJBIRTHYEAR || ADJBIRTHYEAR == 0) {
+        sErrorString = QStringLiteral("Invalid Birthdate");
+        return false;
+    }
+    KUANUMBER = IsMaleGender(sGender) ? year.KUANumberMale : year.KUANumberFemale;
+    GetDetails();
+    IsDirty = true;
+    return true;
+}
+
+std::optional<QDate> cProfile::BirthDate() const
+{
+    if (BIRTHDATE != m_birthDateText) {
+        m_birthDateText = BIRTHDATE;
+        m_birthDate = storedBirthDay(BIRTHDATE);
+    }
+    return m_birthDate;
+}
+
+void cProfile::SetBirthDate(const QDate& date)
+{
+    BIRTHDATE = platform::shortDate(date);
+    m_birthDateText = BIRTHDATE;
+    m_birthDate = date;
+}
+
+void cProfile::SetBirthDateText(const QString& text)
+{
+    BIRTHDATE = text;
+    m_birthDateText = text;
+    m_birthDate = std::nullopt;
 }
 
 bool cProfile::GetProfile(const std::optional<QString>& vProfile)
@@ -110,7 +145,8 @@ bool cProfile::GetProfile(const std::optional<QString>& vProfile)
         const QString storedId = ReadText(x, QStringLiteral("PROFILEID"));
         const qint32 profileId = ReadLong(x, QStringLiteral("PROFILEID"));
         const QString name = ReadText(x, QStringLiteral("PROFILENAME"));
-        const QString birthDate = shownBirthDate(ReadText(x, QStringLiteral("BIRTHDATE")));
+        const QString storedDate = ReadText(x, QStringLiteral("BIRTHDATE"));
+        const std::optional<QDate> birthDay = storedBirthDay(storedDate);
         const qint32 adjustedYear = ReadLong(x, QStringLiteral("ADJBIRTHYEAR"));
         const QString gender = ReadText(x, QStringLiteral("GENDER"));
         const qint32 kua = ReadLong(x, QStringLiteral("KUANUMBER"));
@@ -118,7 +154,11 @@ bool cProfile::GetProfile(const std::optional<QString>& vProfile)
         m_storedId = storedId;
         m_storedNumber = profileId;
         PROFILENAME = name;
-        BIRTHDATE = birthDate;
+        // Shown in the short date form when it is a date, else as it was stored.
+        if (birthDay)
+            SetBirthDate(*birthDay);
+        else
+            SetBirthDateText(storedDate);
         ADJBIRTHYEAR = adjustedYear;
         GENDER = gender;
         KUANUMBER = kua;
@@ -141,7 +181,12 @@ void cProfile::CreateProfile()
 void cProfile::writeFields(cXMLHandler& x) const
 {
     x.SetAttribute(QStringLiteral("PROFILENAME"), PROFILENAME);
-    x.SetAttribute(QStringLiteral("BIRTHDATE"), storedBirthDate(BIRTHDATE));
+    // A date is stored in the record form, which reads the same under every locale (a short form
+    // such as "07/01/1980" swaps day and month when the folder is read under another locale); a
+    // text that is not a date is stored as it stands.
+    const std::optional<QDate> birthDay = BirthDate();
+    x.SetAttribute(QStringLiteral("BIRTHDATE"),
+                   birthDay ? platform::storedDate(*birthDay) : BIRTHDATE);
     x.SetAttribute(QStringLiteral("ADJBIRTHYEAR"), ADJBIRTHYEAR);
     x.SetAttribute(QStringLiteral("GENDER"), GENDER);
     x.SetAttribute(QStringLiteral("KUANUMBER"), KUANUMBER);

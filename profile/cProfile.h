@@ -20,6 +20,7 @@
 #include "cTrigram.h"
 #include "foundation/cXMLHandler.h"
 
+#include <QDate>
 #include <QString>
 #include <memory>
 #include <optional>
@@ -67,6 +68,17 @@ public:
     // a row: the same message, with BIRTHDATE, GENDER and ADJBIRTHYEAR already set. Success sets
     // IsDirty and leaves sErrorString alone.
     bool CalculateKUA(QString& sErrorString, const QString& vBDay, const QString& sGender);
+    // The same over a date already read: BIRTHDATE becomes its short form. The KUA year table
+    // is looked up once, through oKUAYear, for the solar year and for the KUA numbers alike.
+    bool CalculateKUA(QString& sErrorString, const QDate& birthDate, const QString& sGender);
+
+    // The birth date as a date: the one read with BIRTHDATE by GetProfile, CalculateKUA or
+    // SetBirthDate; nullopt when BIRTHDATE is no date. A BIRTHDATE written directly is read
+    // here once.
+    std::optional<QDate> BirthDate() const;
+    // BIRTHDATE from a date (its short form), or a text that is no date, kept as typed.
+    void SetBirthDate(const QDate& date);
+    void SetBirthDateText(const QString& text);
     // Loads the stored profile of the id with its details and clears IsDirty. Without an id (or
     // with ""), the "LastProfile" setting is used; when that is empty too, a new profile is
     // started (CreateProfile) and the result is true. An id not in the file: false, nothing
@@ -127,4 +139,8 @@ private:
     // The id text of the row GetProfile read, and the number it gave.
     QString m_storedId;
     qint32 m_storedNumber = 0;
+    // BIRTHDATE as last read, and the date it stands for.
+    mutable QString m_birthDateText;
+    mutable std::optional<QDate> m_birthDate;
+    bool calculateKUA(QString& sErrorString, const QDate& birthDate, const QString& sGender);
 };

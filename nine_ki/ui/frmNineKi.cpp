@@ -185,6 +185,8 @@ frmNineKi::frmNineKi(const QString& mode, QWidget* parent)
     connect(cmdAdvise[1], &QPushButton::clicked, this, [this] { cmdAdvise_Click(1); });
     connect(cmdDate, &QPushButton::clicked, this, &frmNineKi::cmdDate_Click);
     connect(txtMoveDate, &QLineEdit::textChanged, this, &frmNineKi::txtMoveDate_Change);
+    // Enter in the date box asks for the advice of the date, as the Advise button beside it.
+    connect(txtMoveDate, &QLineEdit::returnPressed, this, [this] { cmdAdvise_Click(0); });
     connect(cboDirection, &platform::ItemDataComboBox::Click, this, &frmNineKi::cboDirection_Click);
     // The page headers of these reports are set in 10 point regular type whatever the builders
     // ask for: each page takes the header font in force when it is finished.
@@ -269,9 +271,8 @@ void frmNineKi::txtMoveDate_Change()
 void frmNineKi::cmdDate_Click()
 {
     GuardedVoid(QStringLiteral("frmNineKi.cmdDate_Click"), [&] {
-        const QString typed = txtMoveDate->text();
-        const QString start = platform::shortDate(platform::isDate(typed) ? platform::toDate(typed)
-                                                                          : platform::today());
+        const std::optional<QDate> typed = platform::parseDate(txtMoveDate->text());
+        const QString start = platform::shortDate(typed.value_or(platform::today()));
         // The picker opens just below the date box: the window's frame corner plus the box's
         // place in the window, in twips, and 700 down.
         const QScreen* s = screen();
@@ -286,12 +287,10 @@ void frmNineKi::cmdDate_Click()
             clsCalendar calendar;
             picked = calendar.ShowCalendar(3, nullptr, x, y, start);
         }
-        if (picked.typeId() == QMetaType::QDate)
-            txtMoveDate->setText(platform::shortDate(picked.toDate()));
-        else if (platform::isDate(picked.toString()))
-            txtMoveDate->setText(platform::shortDate(platform::toDate(picked.toString())));
-        else
-            txtMoveDate->setText(picked.toString());
+        const std::optional<QDate> date = picked.typeId() == QMetaType::QDate
+                                              ? std::optional<QDate>(picked.toDate())
+                                              : platform::parseDate(picked.toString());
+        txtMoveDate->setText(date ? platform::shortDate(*date) : picked.toString());
     });
 }
 

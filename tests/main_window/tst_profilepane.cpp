@@ -101,6 +101,23 @@ private slots:
         QVERIFY(!CurrentProfile->IsDirty);
     }
 
+    void calculateReadsTheBirthDateOnce()
+    {
+        // From the box to the KUA number the birth date is read once; the only other date read
+        // is the start of the solar year in KUAYears.xml.
+        MainWindowFixture f;
+        f.start();
+        f.type(QStringLiteral("txtProfileName"), QStringLiteral("Pat"));
+        f.type(QStringLiteral("txtBirthDate"), QStringLiteral("6/1/1980"));
+        f.choose(QStringLiteral("optMale"));
+        const quint64 before = platform::parseCountForTesting();
+        f.click(QStringLiteral("cmdCalcProfile"));
+        QCOMPARE(platform::parseCountForTesting() - before, quint64(2));
+        QCOMPARE(f.text(QStringLiteral("txt9Ki")), QStringLiteral("2"));
+        QCOMPARE(f.text(QStringLiteral("txtBirthDate")), QStringLiteral("6/1/1980"));
+        QCOMPARE(f.boxes().count(), 0);
+    }
+
     void calculateRefusesBadInput()
     {
         MainWindowFixture f;

@@ -53,3 +53,11 @@ inline QStringList namesOf(const std::optional<NineKiList>& list)
             out.append(e.name);
     return out;
 }
+
+inline QStringList strings(std::initializer_list<const char*> texts)
+{
+    QStringList out;
+    for (const char* t : texts)
+        out.append(QString::fromUtf8(t));
+    return out;
+}

@@ -41,14 +41,6 @@ qint32 centreOf(const std::array<qint32, 10>& chart)
     return 0;
 }
 
-QStringList strings(std::initializer_list<const char*> texts)
-{
-    QStringList out;
-    for (const char* t : texts)
-        out.append(QString::fromUtf8(t));
-    return out;
-}
-
 QString dateIn(int year)
 {
     return QStringLiteral("6/15/") + QString::number(year);

@@ -5,6 +5,7 @@
 #include "ScriptedBoxes.h"
 #include "TestEnvironment.h"
 #include "nine_ki/NineKiReports.h"
+#include "platform/Dates.h"
 #include "platform/MessageBoxes.h"
 
 #include <QRegularExpression>
@@ -159,7 +160,7 @@ void TestNineKiReports::directions_data()
                             << ""
                             << QStringList{
                                    QStringLiteral("## Beneficial Directions for the year 2026"),
-                                   QStringLiteral("\tSouth-West\tEast"),
+                                   QStringLiteral("\tSouth-West"), QStringLiteral("\tEast"),
                                    QStringLiteral("## Problematic Directions for the year 2026")};
     QTest::newRow("renovating, before the new year")
         << "RENOVATION"
@@ -169,7 +170,10 @@ void TestNineKiReports::directions_data()
            "the Feng Shui calendar system.  Therefore it has been adjusted to the chart of the "
            "prior year."
         << QStringList{QStringLiteral("## Beneficial Areas for the year 2026"),
-                       QStringLiteral("\tSouth-West\tEast\tWest\tNorth-East"),
+                       QStringLiteral("\tSouth-West"),
+                       QStringLiteral("\tEast"),
+                       QStringLiteral("\tWest"),
+                       QStringLiteral("\tNorth-East"),
                        QStringLiteral("## Problematic Areas for the year 2026")};
     QTest::newRow("any other mode renovates")
         << "move"
@@ -177,7 +181,10 @@ void TestNineKiReports::directions_data()
         << "Areas to renovate/redecorate for year 2026"
         << ""
         << QStringList{QStringLiteral("## Beneficial Areas for the year 2026"),
-                       QStringLiteral("\tSouth-West\tEast\tWest\tNorth-East"),
+                       QStringLiteral("\tSouth-West"),
+                       QStringLiteral("\tEast"),
+                       QStringLiteral("\tWest"),
+                       QStringLiteral("\tNorth-East"),
                        QStringLiteral("## Problematic Areas for the year 2026")};
 }
 
@@ -195,17 +202,42 @@ void TestNineKiReports::directions()
     QCOMPARE(GetMoveDirections(compass, report, mode, date), NineKiReportResult::Built);
     QCOMPARE(headerOf(report), header);
     QCOMPARE(footerOf(report), footer);
+    // Each entry is a paragraph of its own: read as text, no two entries run together.
     const QList<Line> got = reportLines(report);
-    QCOMPARE(got.size(), 4);
-    for (int i = 0; i < 3; ++i)
+    const qsizetype heading = lines.size() - 1;
+    QVERIFY(got.size() > lines.size());
+    for (qsizetype i = 0; i < lines.size(); ++i)
         QCOMPARE(got.at(i).text, lines.at(i));
-    // The beneficial section beside the small compass, the problems below it.
+    // The beneficial section beside the small compass, one name a line, the problems below it.
     QCOMPARE(got.at(0).y, 2000.0);
     QCOMPARE(got.at(0).x, 1440.0 + 5000);
-    QCOMPARE(got.at(1).x, 1440.0 + 5000); // the tab moves the name on by 720
-    QCOMPARE(got.at(2).y, 6500.0);
-    QCOMPARE(got.at(2).x, 1440.0);
-    QVERIFY(got.at(3).text.startsWith(QStringLiteral("North is ")));
+    for (qsizetype i = 1; i < heading; ++i) {
+        QCOMPARE(got.at(i).x, 1440.0 + 5000); // the tab moves the name on by 720
+        QVERIFY(got.at(i).y > got.at(i - 1).y);
+    }
+    QCOMPARE(got.at(heading).y, 6500.0);
+    QCOMPARE(got.at(heading).x, 1440.0);
+    QVERIFY(got.at(heading + 1).text.startsWith(QStringLiteral("North is ")));
+    cNineKi same;
+    same.Calculate(platform::toDate(date), mode == QLatin1String("MOVE")
+                                               ? nineki::Judgement::Moving
+                                               : nineki::Judgement::Renovating);
+    QStringList problems;
+    for (const NineKiEntry& e : *same.ProblemDirections)
+        problems.append(e.name + u' ' + e.text);
+    QCOMPARE(textsOf(got.mid(heading + 1)), problems);
+    // The page looks as one paragraph did: each entry starts on the line after the one before.
+    QList<const report::TextItem*> entries;
+    for (const WrittenText& t : writtenParagraphs(report))
+        if (problems.contains(t.text))
+            entries.append(t.item);
+    QCOMPARE(entries.size(), problems.size());
+    for (qsizetype i = 1; i < entries.size(); ++i) {
+        double bottom = entries.at(i - 1)->origin.y();
+        for (const report::TextLine& l : entries.at(i - 1)->lines)
+            bottom += l.height;
+        QCOMPARE(entries.at(i)->origin.y(), bottom);
+    }
     QCOMPARE(compassCaption(compass), QStringLiteral("Year 2026"));
     // The small compass about (3500, 4000) with R 2000: problem slices at 1900.
     bool small = false;

@@ -73,7 +73,11 @@ private slots:
     void choosingADirectionEmptiesThePanes();
     void editingTheDateKeepsTheDocuments();
     void dateButtonOnAnEmptyBox();
+    void dateButtonCancelledByTheKeyboard_data();
+    void dateButtonCancelledByTheKeyboard();
     void dateButtonTakesThePick();
+    void enterInTheDateBoxAdvises_data();
+    void enterInTheDateBoxAdvises();
     void pagingAfterEachRebuild();
     void printPrintsTheReportOnShow();
     void saveAsHtml_data();
@@ -335,6 +339,89 @@ void TestFrmNineKi::dateButtonOnAnEmptyBox()
     // Cancel keeps the start date: today.
     QCOMPARE(w.txtMoveDate->text(), platform::shortDate(QDate(2026, 6, 15)));
     QCOMPARE(boxes.count(), 0);
+}
+
+void TestFrmNineKi::dateButtonCancelledByTheKeyboard_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("key"); // the key that cancels the picker
+    QTest::addColumn<QDate>("kept");
+    QTest::newRow("empty box, Escape") << QString() << int(Qt::Key_Escape) << QDate(2026, 6, 15);
+    QTest::newRow("empty box, Alt+C") << QString() << int(Qt::Key_C) << QDate(2026, 6, 15);
+    QTest::newRow("empty box, a click on Cancel") << QString() << 0 << QDate(2026, 6, 15);
+    QTest::newRow("a word, Escape") << "soon" << int(Qt::Key_Escape) << QDate(2026, 6, 15);
+    QTest::newRow("a date, Escape") << "2024-01-20" << int(Qt::Key_Escape) << QDate(2024, 1, 20);
+}
+
+void TestFrmNineKi::dateButtonCancelledByTheKeyboard()
+{
+    // The button pressed with the space bar, the picker cancelled from the keyboard (or by a
+    // click): the box takes the start date, today when it held no date.
+    QFETCH(QString, typed);
+    QFETCH(int, key);
+    QFETCH(QDate, kept);
+    ScriptedBoxes boxes;
+    frmNineKi w(QStringLiteral("CHART"));
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    w.txtMoveDate->setText(typed);
+    w.cmdDate->setFocus();
+    bool shown = false;
+    QVERIFY(withModal([&] { QTest::keyClick(w.cmdDate, Qt::Key_Space); },
+                      [&](QWidget* m) {
+                          shown = qobject_cast<frmCalendar*>(m) != nullptr;
+                          QWidget* target = m->focusWidget() ? m->focusWidget() : m;
+                          if (key == 0) {
+                              auto* calendar = qobject_cast<frmCalendar*>(m);
+                              QTest::mouseClick(calendar->cmdCancel, Qt::LeftButton);
+                          } else if (key == Qt::Key_C) {
+                              QTest::keyPress(target, Qt::Key_Alt, Qt::AltModifier);
+                              QTest::keyClick(target, Qt::Key_C, Qt::AltModifier);
+                              QTest::keyRelease(target, Qt::Key_Alt);
+                          } else {
+                              QTest::keyClick(target, Qt::Key(key));
+                          }
+                      }));
+    QVERIFY(shown);
+    QCOMPARE(w.txtMoveDate->text(), platform::shortDate(kept));
+    QCOMPARE(boxes.count(), 0);
+}
+
+void TestFrmNineKi::enterInTheDateBoxAdvises_data()
+{
+    QTest::addColumn<QString>("mode");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("header");
+    QTest::newRow("chart, Return")
+        << "CHART" << int(Qt::Key_Return) << "Nine Ki Chart for year 2026";
+    QTest::newRow("chart, keypad Enter")
+        << "CHART" << int(Qt::Key_Enter) << "Nine Ki Chart for year 2026";
+    QTest::newRow("moving, Return")
+        << "MOVE" << int(Qt::Key_Return) << "Directions to move for year 2026";
+}
+
+void TestFrmNineKi::enterInTheDateBoxAdvises()
+{
+    QFETCH(QString, mode);
+    QFETCH(int, key);
+    QFETCH(QString, header);
+    ScriptedBoxes boxes;
+    frmNineKi w(mode);
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    w.txtMoveDate->setFocus();
+    QTest::keyClicks(w.txtMoveDate, QStringLiteral("6/15/2026"));
+    QTest::keyClick(w.txtMoveDate, Qt::Key(key));
+    QCOMPARE(headerText(w.vpReport->vp()), header);
+    QVERIFY(w.isVisible());
+    QCOMPARE(w.lblPageCount->text(), QStringLiteral("Page 1 of 1"));
+    // With no date, Enter tells the user, as the button does.
+    w.txtMoveDate->clear();
+    boxes.answer(platform::vbOK);
+    QTest::keyClick(w.txtMoveDate, Qt::Key(key));
+    QCOMPARE(boxes.count(), 1);
+    QCOMPARE(boxes.last().style, int(platform::vbInformation));
+    QVERIFY(w.isVisible());
 }
 
 void TestFrmNineKi::dateButtonTakesThePick()

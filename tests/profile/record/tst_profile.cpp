@@ -6,6 +6,7 @@
 #include "TestEnvironment.h"
 #include "foundation/RegistryKeys.h"
 #include "foundation/clsRegistry.h"
+#include "platform/Dates.h"
 #include "profile/ProfileHooks.h"
 #include "profile/cProfile.h"
 
@@ -182,6 +183,92 @@ private slots:
         QCOMPARE(p.oAnimal->AnimalID, animal);
         QCOMPARE(detailsFilled(p), 8);
         QCOMPARE(p.PROFILEID, 0);
+        QCOMPARE(boxes.count(), 0);
+    }
+
+    void calculateKuaOfDate_data()
+    {
+        QTest::addColumn<QDate>("birth");
+        QTest::addColumn<QString>("gender");
+        QTest::addColumn<bool>("found");
+        QTest::addColumn<qint32>("year");
+        QTest::addColumn<qint32>("kua");
+        QTest::newRow("the day before Li Chun") << QDate(1980, 2, 4) << s("M") << true << 1979 << 3;
+        QTest::newRow("Li Chun itself, man") << QDate(1980, 2, 5) << s("M") << true << 1980 << 2;
+        QTest::newRow("Li Chun itself, woman") << QDate(1980, 2, 5) << s("F") << true << 1980 << 4;
+        QTest::newRow("New Year's Day") << QDate(2009, 1, 1) << s("F") << true << 2008 << 5;
+        QTest::newRow("the last day of the year")
+            << QDate(2009, 12, 31) << s("m") << true << 2009 << 9;
+        QTest::newRow("another gender text") << QDate(2013, 6, 1) << s("X") << true << 2013 << 1;
+        // A year without a row starts on 4 February and has no KUA numbers.
+        QTest::newRow("after the table") << QDate(2150, 6, 1) << s("F") << false << 2150 << 0;
+        QTest::newRow("before the table, January")
+            << QDate(1899, 1, 15) << s("M") << false << 1898 << 0;
+    }
+
+    void calculateKuaOfDate()
+    {
+        QFETCH(QDate, birth);
+        QFETCH(QString, gender);
+        QFETCH(bool, found);
+        QFETCH(qint32, year);
+        QFETCH(qint32, kua);
+        TestEnvironment env;
+        ScriptedBoxes boxes;
+        cProfile p;
+        QString error = s("untouched");
+        QCOMPARE(p.CalculateKUA(error, birth, gender), found);
+        QCOMPARE(error, found ? s("untouched") : s("Invalid Birthdate"));
+        // The birth date, gender and solar year are set before the table is asked.
+        QCOMPARE(p.BIRTHDATE, platform::shortDate(birth));
+        QCOMPARE(p.BirthDate(), std::optional<QDate>(birth));
+        QCOMPARE(p.GENDER, gender);
+        QCOMPARE(p.ADJBIRTHYEAR, year);
+        QCOMPARE(p.KUANUMBER, kua);
+        QCOMPARE(p.IsDirty, found);
+        if (found) {
+            QCOMPARE(p.oKUAYear->YearID, year);
+            QCOMPARE(p.oDirection->KUA, kua);
+        }
+        QCOMPARE(boxes.count(), 0);
+    }
+
+    void invalidDateOfDate()
+    {
+        TestEnvironment env;
+        ScriptedBoxes boxes;
+        cProfile p;
+        QString error;
+        QVERIFY(!p.CalculateKUA(error, QDate(), s("M")));
+        QCOMPARE(error, s("Invalid Birthdate"));
+        QCOMPARE(p.BIRTHDATE, QString());
+        QCOMPARE(p.ADJBIRTHYEAR, 0);
+        QCOMPARE(boxes.count(), 0);
+    }
+
+    void birthDateReadOnce()
+    {
+        // A date is read from text once, where it enters: the typed calculation reads only the
+        // start of its KUA year row, a text birth date once more, and a save and reload read
+        // the stored text once.
+        TestEnvironment env;
+        ScriptedBoxes boxes;
+        cProfile p;
+        QString error;
+        quint64 before = platform::parseCountForTesting();
+        QVERIFY(p.CalculateKUA(error, QDate(1980, 6, 1), s("M")));
+        QCOMPARE(platform::parseCountForTesting() - before, quint64(1)); // the row's start
+        before = platform::parseCountForTesting();
+        QVERIFY(p.CalculateKUA(error, s("6/1/1980"), s("M")));
+        QCOMPARE(platform::parseCountForTesting() - before, quint64(2));
+        p.PROFILENAME = s("Pat");
+        before = platform::parseCountForTesting();
+        QVERIFY(p.InsertProfile());
+        // The reload: the stored birth date, and the start of the KUA year row.
+        QCOMPARE(platform::parseCountForTesting() - before, quint64(2));
+        QCOMPARE(p.BIRTHDATE, s("6/1/1980"));
+        QCOMPARE(p.BirthDate(), std::optional<QDate>(QDate(1980, 6, 1)));
+        QVERIFY(env.read(s("Profiles.xml")).contains("BIRTHDATE=\"1980-06-01T00:00:00\""));
         QCOMPARE(boxes.count(), 0);
     }
 
