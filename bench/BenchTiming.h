@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QPainter>
 #include <algorithm>
+#include <ctime>
 #include <functional>
 
 // The best of `runs` timings, in milliseconds.
@@ -19,6 +20,22 @@ inline double bestOf(int runs, const std::function<void()>& work)
         t.start();
         work();
         best = std::min(best, double(t.nsecsElapsed()) / 1e6);
+    }
+    return best;
+}
+
+// The best of `runs` timings of the calling thread's processor time, in milliseconds: on a busy
+// machine it shows the work itself, where the wall clock also counts the waits for a processor.
+inline double bestCpuOf(int runs, const std::function<void()>& work)
+{
+    double best = 1e300;
+    for (int i = 0; i < runs; ++i) {
+        timespec start{}, end{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &start);
+        work();
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &end);
+        best = std::min(best, double(end.tv_sec - start.tv_sec) * 1e3 +
+                                  double(end.tv_nsec - start.tv_nsec) / 1e6);
     }
     return best;
 }

@@ -1,10 +1,12 @@
-// The room report's entry points, the dispatch by room type, the chart, the short analysers and
-// the entrance analyser. The analysers with personal advice are in RoomAnalysisPersonal.cpp.
+// The room report's entry points, the run with its rooms index, the dispatch by room type, the
+// chart, the short analysers and the entrance analyser. The analysers with personal advice are in
+// RoomAnalysisPersonal.cpp.
 
 #include "RoomAnalysis.h"
 
 #include "RoomReportRun.h"
 #include "RoomTexts.h"
+#include "StoredRoom.h"
 #include "cLocation.h"
 #include "cRoom.h"
 #include "foundation/Global.h"
@@ -19,6 +21,7 @@
 #include "profile/cProfile.h"
 
 #include <QFileInfo>
+#include <QFontMetricsF>
 #include <algorithm>
 
 namespace roomreport
@@ -46,6 +49,21 @@ private:
     VSPrinter& m_vp;
 };
 
+const char kRoomIdColumn[] = "ROOMID";
+
+// One row of Rooms.xml in the analysers' facts, by the error rules of cRoom::GetRoom: a row with
+// a value that cannot be read is refused with the same box.
+std::optional<RoomFacts> readRoomRow(pugi::xml_node row)
+{
+    return Guarded(QStringLiteral("cRoom.Get Room"), std::optional<RoomFacts>(), [&] {
+        const StoredRoom room = ReadStoredRoom(row);
+        room.requireWhole();
+        return std::optional<RoomFacts>(RoomFacts{
+            room.roomId.get(), room.roomTypeId.get(), room.floorTypeId.get(), room.sector.get(),
+            room.hasEntrance.get(), room.hasExposedBeams.get(), room.hasLowCeiling.get()});
+    });
+}
+
 void write(VSPrinter& vp, const roomtexts::Row& row)
 {
     vp.Write(roomtexts::Join(row));
@@ -60,36 +78,62 @@ void shortRoom(Run& run, const QString& label, const roomtexts::ShortRoomTexts& 
             return;
         writeChartAndGeneral(run, vp, *room, roomtexts::Join(texts.general));
         if (room->HasEntrance && texts.entranceFirst)
-            entranceWay(run, roomId, vp);
+            AnalyzeEntranceWay(run, roomId, vp);
         for (const roomtexts::Row& paragraph : texts.body)
             write(vp, paragraph);
         if (room->HasEntrance && !texts.entranceFirst)
-            entranceWay(run, roomId, vp);
+            AnalyzeEntranceWay(run, roomId, vp);
     });
 }
 
 } // namespace
 
+namespace
+{
+
+const cPersonalDirection* currentDirections()
+{
+    return CurrentProfile ? CurrentProfile->oPersonalDirection.get() : nullptr;
+}
+
+// The person's direction numbers in the order Success, Health, Romance, Development, Bad Luck,
+// Obstacle, Illness, Destruction.
+std::array<qint32, 8> directionIds(const cPersonalDirection& pd)
+{
+    return {pd.SUCCESSDIRECTIONID,     pd.HEALTHDIRECTIONID,     pd.ROMANCEDIRECTIONID,
+            pd.DEVELOPMENTDIRECTIONID, pd.BADLUCKDIRECTIONID,    pd.OBSTACLEDIRECTIONID,
+            pd.ILLNESSDIRECTIONID,     pd.DESTRUCTIONDIRECTIONID};
+}
+
+} // namespace
+
+bool personHasDirections()
+{
+    const cPersonalDirection* pd = currentDirections();
+    if (!pd)
+        return false;
+    const std::array<qint32, 8> ids = directionIds(*pd);
+    const roomtexts::Names n = personNames();
+    const QString* names[] = {&n.S, &n.H, &n.R, &n.D, &n.BL, &n.OB, &n.IL, &n.DE};
+    return std::all_of(ids.begin(), ids.end(), [](qint32 id) { return id >= 1 && id <= 9; }) &&
+           std::none_of(std::begin(names), std::end(names),
+                        [](const QString* name) { return name->trimmed().isEmpty(); });
+}
+
 int firstPersonalDirection(qint32 sector, int count)
 {
-    const cPersonalDirection* pd =
-        CurrentProfile ? CurrentProfile->oPersonalDirection.get() : nullptr;
-    if (!pd)
+    if (!personHasDirections())
         return -1;
-    const qint32 ids[] = {pd->SUCCESSDIRECTIONID, pd->HEALTHDIRECTIONID,
-                          pd->ROMANCEDIRECTIONID, pd->DEVELOPMENTDIRECTIONID,
-                          pd->BADLUCKDIRECTIONID, pd->OBSTACLEDIRECTIONID,
-                          pd->ILLNESSDIRECTIONID, pd->DESTRUCTIONDIRECTIONID};
+    const std::array<qint32, 8> ids = directionIds(*currentDirections());
     for (int i = 0; i < std::min(count, 8); ++i)
-        if (ids[i] == sector)
+        if (ids[size_t(i)] == sector)
             return i;
     return -1;
 }
 
 roomtexts::Names personNames()
 {
-    const cPersonalDirection* pd =
-        CurrentProfile ? CurrentProfile->oPersonalDirection.get() : nullptr;
+    const cPersonalDirection* pd = currentDirections();
     if (!pd)
         return {};
     return {pd->SUCCESSDIRECTION,     pd->HEALTHDIRECTION,     pd->ROMANCEDIRECTION,
@@ -98,25 +142,67 @@ roomtexts::Names personNames()
 }
 
 Run::Run() = default;
+Run::Run(cXMLHandler* rooms) : m_given(rooms) {}
 Run::~Run() = default;
+
+void Run::open()
+{
+    m_opened = true;
+    // A rooms file that cannot be read holds no saved rooms: the pages keep their headers. Its
+    // failure was told where it happened (the failed save of the room editor), so the report
+    // adds no box of its own for every room.
+    const QFileInfo file(platform::dataFolder() + QStringLiteral("Rooms.xml"));
+    if (!file.isFile() || !file.isReadable())
+        return;
+    if (m_given) {
+        m_rows = m_given;
+    } else {
+        m_own = std::make_unique<cRoom>();
+        m_own->LoadRooms();
+        m_rows = m_own->oXMLRooms.get();
+    }
+    if (!m_rows || !m_rows->Dom || !m_rows->DataNode)
+        return; // no rows to index: each look-up goes through the record's own search
+    // Every z:row of the document in document order, as the record's search walks them; the
+    // first row of an id is the one found.
+    for (const pugi::xpath_node& row : m_rows->Dom->select_nodes("//z:row"))
+        if (const pugi::xml_attribute id = row.node().attribute(kRoomIdColumn); id && *id.value())
+            m_byId.emplace(std::string_view(id.value()), row.node());
+    m_indexed = true;
+}
 
 std::optional<RoomFacts> Run::room(qint32 roomId)
 {
-    if (!m_rooms) {
-        m_rooms = std::make_unique<cRoom>();
-        // A rooms file that cannot be read holds no saved rooms: the pages keep their headers.
-        // Its failure was told where it happened (the failed save of the room editor), so
-        // the report adds no box of its own for every room.
-        const QFileInfo file(platform::dataFolder() + QStringLiteral("Rooms.xml"));
-        m_roomsReadable = file.isFile() && file.isReadable();
-        if (m_roomsReadable)
-            m_rooms->LoadRooms();
+    if (!m_opened)
+        open();
+    if (m_indexed) {
+        const QByteArray key = QByteArray::number(roomId);
+        const auto hit = m_byId.find(std::string_view(key.constData(), size_t(key.size())));
+        if (hit == m_byId.end())
+            return std::nullopt;
+        return readRoomRow(hit->second);
     }
-    if (!m_roomsReadable || !m_rooms->GetRoom(roomId))
+    // A file that loaded without rows: the record's search reports what is wrong, as it did for
+    // every room before the index.
+    if (!m_own || !m_rows || !m_own->GetRoom(roomId))
         return std::nullopt;
-    const cRoom& r = *m_rooms;
+    const cRoom& r = *m_own;
     return RoomFacts{r.RoomID,      r.ROOMTYPEID,      r.FLOORTYPEID,  r.RelativeDirection,
                      r.HasEntrance, r.HASEXPOSEDBEAMS, r.HASLOWCEILING};
+}
+
+double Run::oneLineHeight(const QFont& font, double width, double tabStop)
+{
+    const QString key = font.key() + QLatin1Char('|') + QString::number(width) + QLatin1Char('|') +
+                        QString::number(tabStop);
+    const auto known = m_lineHeights.find(key);
+    if (known != m_lineHeights.end())
+        return known->second;
+    const QList<report::TextLine> lines =
+        report::layoutLines(QStringLiteral("Room"), font, width, width, tabStop);
+    const double height = lines.isEmpty() ? 0 : lines.first().height;
+    m_lineHeights.emplace(key, height);
+    return height;
 }
 
 qint32 Run::directionColor(qint32 direction, qint32 shade)
@@ -139,7 +225,17 @@ bool withinTables(const RoomFacts& room)
 namespace
 {
 
-double frameShift(const VSPrinter& vp)
+// A header that surely takes one line: plain printable ASCII (no line break, tab or character
+// that another font would have to draw) well inside the width.
+bool surelyOneLine(const QString& header, const QFont& font, double width)
+{
+    for (const QChar c : header)
+        if (c.unicode() < 0x20 || c.unicode() > 0x7E)
+            return false;
+    return QFontMetricsF(font).horizontalAdvance(header) <= 0.9 * width;
+}
+
+double frameShift(Run& run, const VSPrinter& vp)
 {
     const QString header = vp.Header();
     if (header.isEmpty())
@@ -153,11 +249,16 @@ double frameShift(const VSPrinter& vp)
     style.italic = vp.HdrFontItalic();
     style.underline = vp.HdrFontUnderline();
     style.strikethru = vp.HdrFontStrikethru();
+    const QFont font = report::makeFont(style);
     const double width = vp.PageWidth() - vp.MarginLeft() - vp.MarginRight();
     double height = 0;
-    for (const report::TextLine& line :
-         report::layoutLines(header, report::makeFont(style), width, width, vp.IndentTab()))
-        height += line.height;
+    if (surelyOneLine(header, font, width)) {
+        height = run.oneLineHeight(font, width, vp.IndentTab());
+    } else {
+        for (const report::TextLine& line :
+             report::layoutLines(header, font, width, width, vp.IndentTab()))
+            height += line.height;
+    }
     const double band = vp.MarginTop() - vp.MarginHeader();
     const double bottom = vp.MarginHeader() + (band > height ? (band + height) / 2 : height);
     return std::max(0.0, bottom + kHeaderGap - kFrameTop);
@@ -169,7 +270,7 @@ void writeChartAndGeneral(Run& run, VSPrinter& vp, const RoomFacts& room, const 
 {
     // A room name long enough to need more lines than the header band holds moves the frame
     // down by what it takes, so the header never prints over the chart's "S".
-    const double shift = frameShift(vp);
+    const double shift = frameShift(run, vp);
     drawChart(run, vp, kChartX, qint32(kChartY + shift), room.RelativeDirection);
     vp.setCurrentY(kGeneralTop + shift);
     const int page = vp.PageCount();
@@ -202,46 +303,37 @@ void drawChart(Run& run, VSPrinter& vp, qint32 X, qint32 Y, qint32 direction)
     });
 }
 
-void analyzeType(Run& run, qint32 roomTypeId, qint32 roomId, VSPrinter& vp)
+namespace
 {
-    switch (roomTypeId) {
-    case 1:
-    case 2:
-        bedroom(run, roomId, vp);
-        break;
-    case 3:
-    case 11:
-        bathroom(run, roomId, vp);
-        break;
-    case 4:
-    case 12:
-        familyRoom(run, roomId, vp);
-        break;
-    case 5:
-        diningRoom(run, roomId, vp);
-        break;
-    case 6:
-        kitchen(run, roomId, vp);
-        break;
-    case 7:
-        homeOffice(run, roomId, vp);
-        break;
-    case 8:
-    case 9:
-        hallWay(run, roomId, vp);
-        break;
-    case 10:
-        closet(run, roomId, vp);
-        break;
-    case 13:
-        gym(run, roomId, vp);
-        break;
-    default:
-        break; // a type the analysers do not know: the page keeps only its header
-    }
+
+// The analyser of each room type, as an index from ROOMTYPEID 1 to 13.
+using Analyser = void (*)(Run&, qint32, VSPrinter&);
+constexpr Analyser kAnalyserOfType[] = {
+    AnalyzeBedroom,    // 1
+    AnalyzeBedroom,    // 2
+    AnalyzeBathroom,   // 3
+    AnalyzeFamilyRoom, // 4
+    AnalyzeDiningRoom, // 5
+    AnalyzeKitchen,    // 6
+    AnalyzeHomeOffice, // 7
+    AnalyzeHallWay,    // 8
+    AnalyzeHallWay,    // 9
+    AnalyzeCloset,     // 10
+    AnalyzeBathroom,   // 11
+    AnalyzeFamilyRoom, // 12
+    AnalyzeGym,        // 13
+};
+
+} // namespace
+
+void AnalyzeRoomOfType(Run& run, qint32 RoomTypeID, qint32 RoomID, VSPrinter& vp)
+{
+    // A type the analysers do not know: the page keeps only its header.
+    if (RoomTypeID >= 1 && RoomTypeID <= qint32(std::size(kAnalyserOfType)))
+        kAnalyserOfType[size_t(RoomTypeID - 1)](run, RoomID, vp);
 }
 
-void entranceWay(Run& run, qint32 roomId, VSPrinter& vp)
+void AnalyzeEntranceWay(Run& run, qint32 roomId, VSPrinter& vp)
 {
     GuardedVoid(QStringLiteral("modRooms.Analyze Entrance Way"), [&] {
         const std::optional<RoomFacts> room = run.room(roomId);
@@ -257,17 +349,17 @@ void entranceWay(Run& run, qint32 roomId, VSPrinter& vp)
     });
 }
 
-void hallWay(Run& run, qint32 roomId, VSPrinter& vp)
+void AnalyzeHallWay(Run& run, qint32 roomId, VSPrinter& vp)
 {
     shortRoom(run, QStringLiteral("modRooms.Analyze Hall Way"), roomtexts::kHallWay, roomId, vp);
 }
 
-void closet(Run& run, qint32 roomId, VSPrinter& vp)
+void AnalyzeCloset(Run& run, qint32 roomId, VSPrinter& vp)
 {
     shortRoom(run, QStringLiteral("modRooms.Analyze Closet"), roomtexts::kCloset, roomId, vp);
 }
 
-void gym(Run& run, qint32 roomId, VSPrinter& vp)
+void AnalyzeGym(Run& run, qint32 roomId, VSPrinter& vp)
 {
     shortRoom(run, QStringLiteral("modRooms.Analyze Gym"), roomtexts::kGym, roomId, vp);
 }
@@ -275,77 +367,11 @@ void gym(Run& run, qint32 roomId, VSPrinter& vp)
 } // namespace roomreport
 
 // ---- Public procedures -----------------------------------------------------------------------
-// Each reads Rooms.xml and the chart colours afresh, as a report run of its own.
-
-namespace
-{
-void onOwnRun(void (*analyser)(roomreport::Run&, qint32, VSPrinter&), qint32 roomId, VSPrinter& vp)
-{
-    roomreport::Run run;
-    analyser(run, roomId, vp);
-}
-} // namespace
 
 void DrawVPChart(VSPrinter& vp, const qint32& X, const qint32& Y, const qint32& Direction)
 {
     roomreport::Run run;
     roomreport::drawChart(run, vp, X, Y, Direction);
-}
-
-void AnalyzeRoomOfType(const qint32& RoomTypeID, const qint32& RoomID, VSPrinter& vp)
-{
-    roomreport::Run run;
-    roomreport::analyzeType(run, RoomTypeID, RoomID, vp);
-}
-
-void AnalyzeHallWay(const qint32& RoomID, VSPrinter& vp)
-{
-    onOwnRun(roomreport::hallWay, RoomID, vp);
-}
-
-void AnalyzeCloset(const qint32& RoomID, VSPrinter& vp)
-{
-    onOwnRun(roomreport::closet, RoomID, vp);
-}
-
-void AnalyzeGym(const qint32& RoomID, VSPrinter& vp)
-{
-    onOwnRun(roomreport::gym, RoomID, vp);
-}
-
-void AnalyzeEntranceWay(const qint32& RoomID, VSPrinter& vp)
-{
-    onOwnRun(roomreport::entranceWay, RoomID, vp);
-}
-
-void AnalyzeBedroom(const qint32& RoomID, VSPrinter& vp)
-{
-    onOwnRun(roomreport::bedroom, RoomID, vp);
-}
-
-void AnalyzeFamilyRoom(const qint32& RoomID, VSPrinter& vp)
-{
-    onOwnRun(roomreport::familyRoom, RoomID, vp);
-}
-
-void AnalyzeBathroom(const qint32& RoomID, VSPrinter& vp)
-{
-    onOwnRun(roomreport::bathroom, RoomID, vp);
-}
-
-void AnalyzeDiningRoom(const qint32& RoomID, VSPrinter& vp)
-{
-    onOwnRun(roomreport::diningRoom, RoomID, vp);
-}
-
-void AnalyzeKitchen(const qint32& RoomID, VSPrinter& vp)
-{
-    onOwnRun(roomreport::kitchen, RoomID, vp);
-}
-
-void AnalyzeHomeOffice(const qint32& RoomID, VSPrinter& vp)
-{
-    onOwnRun(roomreport::homeOffice, RoomID, vp);
 }
 
 // ---- Entry points ----------------------------------------------------------------------------
@@ -362,7 +388,7 @@ void cRoom::AnalyzeRoom(VSPrinter& vp)
         const qint32 back = run.directionColor(RelativeDirection, 3);
         vp.setBackColor(back == 0 ? roomreport::kWhite : back);
         SetPageHeader(vp, DESCRIPTION, 0);
-        roomreport::analyzeType(run, ROOMTYPEID, RoomID, vp);
+        roomreport::AnalyzeRoomOfType(run, ROOMTYPEID, RoomID, vp);
     });
 }
 
@@ -382,7 +408,9 @@ void cLocation::AnalyzeRooms(VSPrinter& vp, const QVariant& vFloorID)
         InitializeReport(vp);
         vp.StartDoc();
         const roomreport::DocumentCloser closer(vp);
-        roomreport::Run run;
+        // The rooms are looked up in the copy the loop walks, unless another copy has saved the
+        // file since this one was read: then the run reads the file as saved.
+        roomreport::Run run(rooms.IsCurrent() ? &rooms : nullptr);
         for (qint32 i = 0; i < count; ++i) {
             if (!rooms.GetResult(i))
                 continue;
@@ -392,7 +420,7 @@ void cLocation::AnalyzeRooms(VSPrinter& vp, const QVariant& vFloorID)
             const qint32 typeId = type.toInt(&known);
             // Only the texts "1" to "13" choose an analyser ("01" or " 1" do not).
             if (known && typeId >= 1 && typeId <= 13 && type == QString::number(typeId))
-                roomreport::analyzeType(
+                roomreport::AnalyzeRoomOfType(
                     run, typeId, CLng(rooms.GetAttribute(QStringLiteral("ROOMID"), true)), vp);
             if (i < count - 1)
                 vp.NewPage();

@@ -1,7 +1,7 @@
 #pragma once
 // The fixed advice of the room report, kept as tables so that a reader finds "the bedroom,
-// carpet" text in one place. A row is a list of fragments joined as they stand, with nothing
-// added between them; fragments shared by several rows are named constants of the table files.
+// carpet" text in one place. A row is a list of fragments joined as they stand; fragments shared
+// by several rows are named constants of the table files.
 //
 // Where the rows live: RoomTextsShort.cpp (hall way, closet, gym, entrance, the direction
 // openings shared by every analyser, the shared low-ceiling text) and one file per analyser with
@@ -10,6 +10,7 @@
 
 #include <QString>
 #include <array>
+#include <initializer_list>
 #include <vector>
 
 namespace roomtexts
@@ -17,7 +18,11 @@ namespace roomtexts
 
 using Row = std::vector<const char*>;
 
-// The fragments of a row joined (Latin-1: every text is plain ASCII).
+// Texts joined into one paragraph as they stand, but where one text ends a sentence (".", "!",
+// "?") and the next begins without a blank, one blank is put between them, so two sentences
+// never run together ("...into your life. A door...").
+QString JoinTexts(std::initializer_list<QString> texts);
+// The fragments of a row joined by the same rule (Latin-1: every text is plain ASCII).
 QString Join(const Row& row);
 
 // A text with the person's direction names put in: "{S}", "{H}", "{R}", "{D}" for Success,

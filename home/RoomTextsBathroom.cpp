@@ -114,8 +114,11 @@ const PersonalRoomTexts kBathroom = {
             "The center location is the most powerful location in a home.  Locating a bathroom "
             "here lets energy drain from the whole household, and the Soil energy of the center "
             "clashes with the water of the room. ",
-            "Keep the door closed, steady the center with beige or yellow towels and square "
-            "ceramic pieces, and hang a round metal mirror to ease the clash. ",
+            "Keep the door closed and ease the clash with the Metal Element, which the Soil feeds "
+            "and which in turn feeds the Water: chrome taps, a metal-framed round mirror and "
+            "white or silver towels. ",
+            "Leave out beige, yellow and square ceramic pieces, which would only add to the "
+            "Soil. ",
             kCenterEmpty,
         },
         // 6 North-West

@@ -101,11 +101,13 @@ const PersonalRoomTexts kBedroom = {
         },
         // 5 centre
         {
-            "The center location is the most powerful location in a home.  Its intense Soil "
-            "Element energy seldom settles, so a bedroom here often brings restless nights and "
-            "may leave its sleeper feeling that the whole household revolves around them. ",
-            "If you must sleep here, choose calm earth tones, low furniture and soft lighting, "
-            "and keep the bed away from the exact middle of the room. ",
+            "The center location is the most powerful location in a home.  The energy of the "
+            "whole household passes through it, so a bedroom here is seldom private, and its "
+            "heavy Soil Element energy can leave the sleeper weighed down by the cares of the "
+            "family and slow to wake. ",
+            "If you must sleep here, let a little Metal Element energy draw off the surplus Soil "
+            "with white or cream linen and a round brass lamp, leave out ochre and heavy "
+            "earthenware, and keep the bed away from the exact middle of the room. ",
             "The center of your home should be kept as empty and free of clutter as possible.",
         },
         // 6 North-West
@@ -125,16 +127,18 @@ const PersonalRoomTexts kBedroom = {
             "the setting sun makes it a pleasant bedroom for a couple and encourages contentment "
             "and pleasure. ",
             "It can make its sleeper a little lazy, so it suits adults better than students. ",
-            "Use soft pinks and whites with touches of gold, round shapes and fine fabrics, and "
-            "keep bright reds to a few accents, as Fire Element energy melts Metal.",
+            "Use soft whites, creams and pale greys with touches of gold, round shapes and fine "
+            "fabrics, and a ceramic lamp from the Soil Element, which feeds Metal. ",
+            "Keep reds and pinks to a few small accents, as Fire Element energy melts Metal.",
         },
         // 8 North-East
         {
             "The energy of this location is unbalanced, and quickly shifting.  Its sharp Soil "
             "Element energy can bring nightmares and restlessness, so it is a poor choice for "
             "any bedroom. ",
-            "If you must sleep here, calm the room with white or cream colors, round metal "
-            "fixtures and soft, heavy fabrics, which draw off the piercing Soil energy. ",
+            "If you must sleep here, set the bed with a solid headboard against a wall, dress it "
+            "in heavy, soft fabrics to slow the shifting chi, and let a brass or silver bedside "
+            "lamp draw off the piercing Soil energy. ",
             "Keep the room tidy and make sure no sharp corner of furniture points at the bed.",
         },
         // 9 South

@@ -44,9 +44,11 @@ const PersonalRoomTexts kDiningRoom = {
         {
             "The chi energy of this location too stagnant to provide for lively family meals, "
             "and people may linger at the table without really enjoying it. ",
-            "Lift the Soil Element energy with bright lighting, red or orange accents, and a "
-            "round metal bowl or candlesticks to keep it moving. ",
-            "Clear the table between meals so the energy does not settle.",
+            "Draw off the heavy Soil Element energy with the Metal Element, which the Soil feeds: "
+            "a round metal bowl, silver candlesticks and white table linen under bright "
+            "lighting. ",
+            "Leave out red and orange, as Fire would feed the Soil further, and clear the table "
+            "between meals so the energy does not settle.",
         },
         // 3 East
         kTree,
@@ -74,16 +76,17 @@ const PersonalRoomTexts kDiningRoom = {
             "The energy of the West supports romance and entertainment and is ideal for relaxed "
             "evening meals and dinner parties. ",
             "Enhance its Metal Element energy with a round table, metal candlesticks and soft "
-            "white or pink linen. ",
+            "white or pale gold linen. ",
             "A few ceramic dishes from the Soil Element, which feeds Metal, will strengthen it "
-            "further.",
+            "further, while red candles and table decorations would weaken it.",
         },
         // 8 North-East
         {
             "The energy of this location is unstable and unpredictable and is probably not a "
             "good place for a dining room, as meals may feel hurried and tense. ",
-            "Round metal light fittings, white or grey colors and a sturdy round table will draw "
-            "off the sharp Soil energy. ",
+            "Hang a wind chime of metal rods near the door to break up the sharp energy as it "
+            "enters, and eat at a round table, as round shapes belong to the Metal Element that "
+            "drains the Soil. ",
             "Eating at regular times in a tidy room will bring some stability.",
         },
         // 9 South

@@ -98,18 +98,21 @@ const PersonalRoomTexts kFamilyRoom = {
             "entertaining, conversation and enjoyment. ",
             "The Metal Element energy of the setting sun encourages relaxation and romance at "
             "the end of the day. ",
-            "Use soft whites, pinks and metallic accents, round or oval tables and gentle "
-            "evening light. ",
-            "This energy can tip into idleness, so a blue accent or a small fountain, which the "
-            "Metal feeds, will keep the chi flowing.",
+            "Use soft whites, silver and gold accents, round or oval tables and gentle evening "
+            "light, with a few terracotta or ceramic pieces from the Soil Element, which feeds "
+            "Metal. ",
+            "This energy can tip into idleness, so keep the floor clear and give the room a "
+            "bright lamp for games and conversation rather than adding water or red, which would "
+            "drain or melt the Metal.",
         },
         // 8 North-East
         {
             "The energy of this location is sometimes harsh and piercing.  Not a restful place, "
             "it may bring tension and quick tempers when the family spends long hours here. ",
-            "Soften it with Metal Element energy, which draws off the sharp Soil energy: white "
-            "or grey walls, round shapes and metal lamps. ",
-            "Comfortable seats with soft fabrics and a clear floor will help the chi settle.",
+            "Take the edge off it with the round shapes of the Metal Element, which the Soil "
+            "feeds: an oval rug, a round coffee table and a bowl of copper or brass. ",
+            "Deep seats with their backs to a wall and a clear path through the room will help "
+            "the chi settle.",
         },
         // 9 South
         {

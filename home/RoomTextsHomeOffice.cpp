@@ -97,8 +97,9 @@ const PersonalRoomTexts kHomeOffice = {
         {
             "The energy of this location is unstable and unpredictable and is a poor location "
             "for a home office, though its sharp energy can help with short bursts of study. ",
-            "Sit with a solid wall behind you, calm the Soil energy with white or grey and round "
-            "metal pieces, and keep the room uncluttered.",
+            "Sit with a solid wall behind you, keep your files in closed metal cabinets, and let "
+            "a brass desk lamp draw off the restless Soil energy. ",
+            "Take regular breaks, as long hours here tire the mind.",
         },
         // 9 South
         {

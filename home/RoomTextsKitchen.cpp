@@ -100,8 +100,9 @@ const PersonalRoomTexts kKitchen = {
         {
             "The energy of this location is unstable and unpredictable and is a poor place to "
             "prepare food, as accidents and burnt meals are more likely. ",
-            "Keep the room well organized, with knives stored away. ",
-            "White or grey surfaces and round metal pans draw off the sharp Soil energy.",
+            "Keep knives in a closed drawer and the stove out of the North-East corner. ",
+            "Copper pans hung in view and stainless steel canisters bring in the Metal Element, "
+            "which draws off the sharp Soil energy and keeps the cook calm.",
         },
         // 9 South
         {
@@ -124,8 +125,11 @@ const PersonalRoomTexts kKitchen = {
         // 2 wood
         {
             kWoodTree,
-            "It is a good choice for a kitchen in the East, South-East or South, where the Tree "
-            "Element energy feeds the Fire of the stove. ",
+            "It is a good choice for a kitchen in the North, where the Tree Element turns the "
+            "clash of the Water and the stove's Fire into support, and in a quiet kitchen to the "
+            "East or South-East. ",
+            "In a kitchen to the South, where the Fire is already too strong, wood only feeds it: "
+            "choose a pale, matt finish and lay stone or ceramic tiles around the stove. ",
             "Seal it against water and grease, and sweep it often.",
         },
         // 3 stone

@@ -5,11 +5,34 @@
 namespace roomtexts
 {
 
+namespace
+{
+
+void append(QString& out, QStringView next)
+{
+    if (!out.isEmpty() && !next.isEmpty() && !next.front().isSpace()) {
+        const QChar last = out.back();
+        if (last == QLatin1Char('.') || last == QLatin1Char('!') || last == QLatin1Char('?'))
+            out += QLatin1Char(' ');
+    }
+    out += next;
+}
+
+} // namespace
+
+QString JoinTexts(std::initializer_list<QString> texts)
+{
+    QString out;
+    for (const QString& text : texts)
+        append(out, text);
+    return out;
+}
+
 QString Join(const Row& row)
 {
     QString out;
     for (const char* part : row)
-        out += QLatin1StringView(part);
+        append(out, QString::fromLatin1(part));
     return out;
 }
 

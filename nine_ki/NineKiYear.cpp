@@ -15,6 +15,7 @@
 #include "profile/cDirection.h"
 #include "profile/cKUAYear.h"
 
+#include <QFileInfo>
 #include <QLatin1StringView>
 
 namespace nineki
@@ -185,13 +186,35 @@ struct DirectionRow {
     QString colorId;
 };
 
-// Every row of Directions.xml in file order; false when the file has no rows (or none loaded).
-bool readDirections(QList<DirectionRow>& rows)
+// Whether a failed walk of Directions.xml is news for the user. A file that could not be read has
+// had its own box; a file without rows is told once for each version of it and each message, so
+// the five years of one report do not repeat the box.
+bool tellUnreadDirections(const cXMLHandler& xml, const QString& message)
+{
+    if (xml.LastError().kind != cXMLHandler::FileError::Kind::None)
+        return false;
+    static QString told;
+    const QFileInfo info(xml.ExternalFileName);
+    const QString version = info.absoluteFilePath() + QLatin1Char('|') +
+                            QString::number(info.size()) + QLatin1Char('|') +
+                            QString::number(info.lastModified().toMSecsSinceEpoch()) +
+                            QLatin1Char('|') + message;
+    if (version == told)
+        return false;
+    told = version;
+    return true;
+}
+
+// Every row of Directions.xml in file order; false when the file has no rows (or none loaded),
+// with `tell` set when the user is to hear `message` about it.
+bool readDirections(QList<DirectionRow>& rows, const QString& message, bool& tell)
 {
     cDirection& directions = SharedLookup<cDirection>({QStringLiteral("Directions.xml")});
     cXMLHandler& xml = Handler(directions.oXMLDirections);
-    if (!xml.MoveFirst())
+    if (!xml.MoveFirst()) {
+        tell = tellUnreadDirections(xml, message);
         return false;
+    }
     do {
         rows.append({xml.GetAttribute(QStringLiteral("DIRECTIONID")),
                      xml.GetAttribute(QStringLiteral("DIRECTIONNAME")),
@@ -461,15 +484,17 @@ Year WorkOutYear(const QDate& date, Judgement judgement, const std::optional<Per
 
         y.beneficial = NineKiList();
         y.problems = NineKiList();
+        QString what = QStringLiteral("Could not calculate Nine Ki Chart.");
+        if (judgement == Judgement::Renovating)
+            what = QStringLiteral("Could not calculate areas to renovate/redecorate.");
+        else if (judgement == Judgement::Moving)
+            what = QStringLiteral("Could not calculate directions to Move.");
+        const QString message = QStringLiteral("Error Reading Directions.  ") + what;
         QList<DirectionRow> rows;
-        if (!readDirections(rows)) {
-            QString what = QStringLiteral("Could not calculate Nine Ki Chart.");
-            if (judgement == Judgement::Renovating)
-                what = QStringLiteral("Could not calculate areas to renovate/redecorate.");
-            else if (judgement == Judgement::Moving)
-                what = QStringLiteral("Could not calculate directions to Move.");
-            platform::MsgBox(QStringLiteral("Error Reading Directions.  ") + what,
-                             platform::vbExclamation, TitleOf(judgement));
+        bool tell = false;
+        if (!readDirections(rows, message, tell)) {
+            if (tell)
+                platform::MsgBox(message, platform::vbExclamation, TitleOf(judgement));
             return;
         }
         Walk(y, person).run(rows);

@@ -7,7 +7,8 @@
 //
 // No widgets and no globals: the reference files are read through the shared lookups, which
 // see a file changed on disk. Failures are told as cNineKi tells them: a Directions.xml without
-// rows shows the mode's exclamation box and leaves both lists empty and only the caption to
+// rows shows the mode's exclamation box (once for each version of the file; none after the
+// file's own box when it could not be read) and leaves both lists empty and only the caption to
 // draw; any other error (a KUA number or DIRECTIONID outside 1 to 9, a column that is not a
 // number, no person) shows the error box under the mode's label ("cNineKi.Calc Nine Ki Chart",
 // "cNineKi.Calc Move Compass") and keeps what was worked out before it.

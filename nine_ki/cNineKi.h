@@ -20,7 +20,8 @@
 //
 // Failures: an invalid date shows an exclamation box titled by the mode ("Nine Ki Chart",
 // "Areas to Renovate", "Directions to Move") and changes nothing; a Directions.xml without rows
-// shows the mode's exclamation box and leaves both lists empty. Any other error (a KUA number or
+// shows the mode's exclamation box, once for each version of the file (an unreadable file has
+// had its own box instead), and leaves both lists empty. Any other error (a KUA number or
 // a DIRECTIONID outside 1 to 9, a column that is not a number) shows the error box under
 // "cNineKi.Calc Nine Ki Chart" or "cNineKi.Calc Move Compass"; the lists then hold the entries
 // added before it. Missing reference rows are not errors: the rules that need them never hold.

@@ -86,6 +86,11 @@ bool cProfile::calculateKUA(QString& sErrorString, const QDate& birthDate, const
 {
     GENDER = sGender;
     cKUAYear& year = Ref(oKUAYear);
+    // A table that could not be read is read again, so a file put right since counts (its box
+    // comes again only when the file or the reason changed).
+    if (year.oXMLKUAYears &&
+        year.oXMLKUAYears->LastError().kind != cXMLHandler::FileError::Kind::None)
+        year.LoadKUAYears();
     ADJBIRTHYEAR = Guarded(QStringLiteral("Global.Calculate Adjusted Year"), qint32(0),
                            [&] { return AdjustedYear(birthDate, year); });
     // The row of the calendar year is at hand already when the solar year is the same; a fetch
@@ -93,7 +98,11 @@ bool cProfile::calculateKUA(QString& sErrorString, const QDate& birthDate, const
     if (year.YearID != ADJBIRTHYEAR)
         year.GetKUAYear(ADJBIRTHYEAR);
     if (year.YearID != ADJBIRTHYEAR || ADJBIRTHYEAR == 0) {
-        sErrorString = QStringLiteral("Invalid Birthdate");
+        // Without the table no date has a row: say why, rather than calling the date invalid.
+        const cXMLHandler::FileError& unread = Handler(year.oXMLKUAYears).LastError();
+        sErrorString = unread.kind == cXMLHandler::FileError::Kind::None
+                           ? QStringLiteral("Invalid Birthdate")
+                           : unread.text();
         return false;
     }
     KUANUMBER = IsMaleGender(sGender) ? year.KUANumberMale : year.KUANumberFemale;

@@ -65,8 +65,9 @@ public:
     // Looks the KUA number up in KUAYears.xml from the birth date and the gender ("M" in any
     // letter case is male, anything else female) and fills the details. A text that is not a
     // date: false with sErrorString "Invalid Birthdate" and nothing changed. A solar year without
-    // a row: the same message, with BIRTHDATE, GENDER and ADJBIRTHYEAR already set. Success sets
-    // IsDirty and leaves sErrorString alone.
+    // a row: the same message, with BIRTHDATE, GENDER and ADJBIRTHYEAR already set; when the
+    // table itself could not be read (it is read again first), sErrorString names the file and
+    // why instead. Success sets IsDirty and leaves sErrorString alone.
     bool CalculateKUA(QString& sErrorString, const QString& vBDay, const QString& sGender);
     // The same over a date already read: BIRTHDATE becomes its short form. The KUA year table
     // is looked up once, through oKUAYear, for the solar year and for the KUA numbers alike.

@@ -47,6 +47,13 @@ void cProfile::GenerateReport(VSPrinter& vp, bool ToPrint)
                  Ref(oTOD).TODNAME + trigramClause + QStringLiteral("."));
         vp.Write(direction.SUMMARY);
 
+        // A direction sentence is left out for a person whose directions are not worked out
+        // (a new profile being entered), rather than naming an empty direction.
+        const auto writeNamed = [&](const QString& name, const QString& text) {
+            if (!name.trimmed().isEmpty())
+                vp.Write(text);
+        };
+
         PrintHeading(vp, QStringLiteral("Beneficial Compass Directions"), black);
         vp.Write(
             QStringLiteral(
@@ -63,32 +70,38 @@ void cProfile::GenerateReport(VSPrinter& vp, bool ToPrint)
                 "features that may drain ") +
             QStringLiteral(" the area's energy.  This can result in losing the benefical effect of "
                            "the Compass Direction."));
-        vp.Write(QStringLiteral("Your Success (Sheng Chi) Direction is ") + pd.SUCCESSDIRECTION +
-                 QStringLiteral(". Energize the rooms in this area of your home to ensure "
-                                "success in relationships and business.") +
-                 QStringLiteral(" Check for features that can drain the energy from rooms in "
-                                "this area of your home which can cause problems in your "
-                                "relationships and business."));
-        vp.Write(QStringLiteral("Your Health (Tien Yi) Direction is ") + pd.HEALTHDIRECTION +
-                 QStringLiteral(". Energize the rooms in this area of your home to help prevent "
-                                "accidents and ensure good health.") +
-                 QStringLiteral(" Check for features that can drain the energy from rooms in "
-                                "this area of your home which can cause problems for your "
-                                "health."));
-        vp.Write(QStringLiteral("Your Romance (Nien Yen) Direction is ") + pd.ROMANCEDIRECTION +
-                 QStringLiteral(". Energize the rooms in this area of your home to attract or "
-                                "maintain romantic relationships.") +
-                 QStringLiteral(" Check for features that can drain the energy from rooms in "
-                                "this area of your home which can cause domestic problem, or "
-                                "keep you from meeting new romantic partners."));
-        vp.Write(QStringLiteral("Your Personal (Fu Wei) Development Direction is ") +
-                 pd.DEVELOPMENTDIRECTION +
-                 QStringLiteral(". Energize the rooms in this area of your home to increase "
-                                "personal growth and development.") +
-                 QStringLiteral(" Check for features that can drain the energy from rooms in "
-                                "this area of your home which can cause your personal "
-                                "development to stagnate and increase your frustration and "
-                                "unhappiness."));
+        writeNamed(pd.SUCCESSDIRECTION,
+                   QStringLiteral("Your Success (Sheng Chi) Direction is ") + pd.SUCCESSDIRECTION +
+                       QStringLiteral(". Energize the rooms in this area of your home to ensure "
+                                      "success in relationships and business.") +
+                       QStringLiteral(" Check for features that can drain the energy from rooms in "
+                                      "this area of your home which can cause problems in your "
+                                      "relationships and business."));
+        writeNamed(
+            pd.HEALTHDIRECTION,
+            QStringLiteral("Your Health (Tien Yi) Direction is ") + pd.HEALTHDIRECTION +
+                QStringLiteral(". Energize the rooms in this area of your home to help prevent "
+                               "accidents and ensure good health.") +
+                QStringLiteral(" Check for features that can drain the energy from rooms in "
+                               "this area of your home which can cause problems for your "
+                               "health."));
+        writeNamed(
+            pd.ROMANCEDIRECTION,
+            QStringLiteral("Your Romance (Nien Yen) Direction is ") + pd.ROMANCEDIRECTION +
+                QStringLiteral(". Energize the rooms in this area of your home to attract or "
+                               "maintain romantic relationships.") +
+                QStringLiteral(" Check for features that can drain the energy from rooms in "
+                               "this area of your home which can cause domestic problem, or "
+                               "keep you from meeting new romantic partners."));
+        writeNamed(pd.DEVELOPMENTDIRECTION,
+                   QStringLiteral("Your Personal (Fu Wei) Development Direction is ") +
+                       pd.DEVELOPMENTDIRECTION +
+                       QStringLiteral(". Energize the rooms in this area of your home to increase "
+                                      "personal growth and development.") +
+                       QStringLiteral(" Check for features that can drain the energy from rooms in "
+                                      "this area of your home which can cause your personal "
+                                      "development to stagnate and increase your frustration and "
+                                      "unhappiness."));
 
         PrintHeading(vp, QStringLiteral("Problematic Compass Directions"), black);
         vp.Write(
@@ -119,27 +132,34 @@ void cProfile::GenerateReport(VSPrinter& vp, bool ToPrint)
                 "'supported by' the Element of ") +
             QStringLiteral(" the Problematic Compass Direction.  This will have the effect of "
                            "draining some of the energy from the Problematic Direction."));
-        vp.Write(QStringLiteral("Your Bad Luck (Ho Hai) Direction is ") + pd.BADLUCKDIRECTION +
-                 QStringLiteral(". Calm the energy of the rooms in this area of your home to "
-                                "help prevent minor bad luck, such as arguments, lost articles "
-                                "or small accidents from occuring."));
-        vp.Write(QStringLiteral("Your Obstacle (Wu Kwei) Direction is ") + pd.OBSTACLEDIRECTION +
-                 QStringLiteral(". Calm the energy of the rooms in this area of your home to "
-                                "help prevent more serious bad luck, such as law suits, failed "
-                                "businesses and relationships from occuring."));
-        vp.Write(QStringLiteral("Your Illness (Lui Sha) Direction is ") + pd.ILLNESSDIRECTION +
-                 QStringLiteral(". Calm the energy of the rooms in this area of your home to "
-                                "help stop threats to your health such as chronic illness, "
-                                "disease and debilitating accidents from occuring."));
-        vp.Write(QStringLiteral("Your Destruction (Chueh Ming) Direction is ") +
-                 pd.DESTRUCTIONDIRECTION +
-                 QStringLiteral(". This is your least compatible Compass Direction.  Calm the "
-                                "energy of the rooms in this area of your home to prevent great "
-                                "misfortune and the total loss or destruction of your home, "
-                                "business and relationships.") +
-                 QStringLiteral(" Avoid living in a home where the main entrance faces this "
-                                "direction, and avoid sleeping in a bedroom located in this area "
-                                "of your home at all costs."));
+        writeNamed(
+            pd.BADLUCKDIRECTION,
+            QStringLiteral("Your Bad Luck (Ho Hai) Direction is ") + pd.BADLUCKDIRECTION +
+                QStringLiteral(". Calm the energy of the rooms in this area of your home to "
+                               "help prevent minor bad luck, such as arguments, lost articles "
+                               "or small accidents from occuring."));
+        writeNamed(
+            pd.OBSTACLEDIRECTION,
+            QStringLiteral("Your Obstacle (Wu Kwei) Direction is ") + pd.OBSTACLEDIRECTION +
+                QStringLiteral(". Calm the energy of the rooms in this area of your home to "
+                               "help prevent more serious bad luck, such as law suits, failed "
+                               "businesses and relationships from occuring."));
+        writeNamed(pd.ILLNESSDIRECTION,
+                   QStringLiteral("Your Illness (Lui Sha) Direction is ") + pd.ILLNESSDIRECTION +
+                       QStringLiteral(". Calm the energy of the rooms in this area of your home to "
+                                      "help stop threats to your health such as chronic illness, "
+                                      "disease and debilitating accidents from occuring."));
+        writeNamed(
+            pd.DESTRUCTIONDIRECTION,
+            QStringLiteral("Your Destruction (Chueh Ming) Direction is ") +
+                pd.DESTRUCTIONDIRECTION +
+                QStringLiteral(". This is your least compatible Compass Direction.  Calm the "
+                               "energy of the rooms in this area of your home to prevent great "
+                               "misfortune and the total loss or destruction of your home, "
+                               "business and relationships.") +
+                QStringLiteral(" Avoid living in a home where the main entrance faces this "
+                               "direction, and avoid sleeping in a bedroom located in this area "
+                               "of your home at all costs."));
 
         PrintHeading(vp, QStringLiteral("Elements"), black);
         vp.Write(QStringLiteral("Your Element is ") + E.ELEMENTNAME + QStringLiteral(". ") +

@@ -7,6 +7,7 @@
 #include "ScriptedBoxes.h"
 #include "TestEnvironment.h"
 #include "foundation/ModuleState.h"
+#include "home/cLocation.h"
 #include "platform/report/VSPrinter.h"
 #include "profile/cPersonalDirection.h"
 #include "profile/cProfile.h"
@@ -91,6 +92,16 @@ inline void writeRooms(const TestEnvironment& env, const QList<RoomSpec>& rooms)
     for (const RoomSpec& r : rooms)
         rows += "  " + roomRow(r) + "\n";
     env.write(QStringLiteral("Rooms.xml"), withRows(QStringLiteral("Rooms.xml"), rows));
+}
+
+// The whole-home report of home 1 (only the floor's rooms when one is given), as the preview
+// writes it.
+inline void analyzeHome(VSPrinter& vp, const QVariant& floor = QVariant())
+{
+    cLocation home;
+    home.LocationID = 1;
+    home.LoadRooms();
+    home.AnalyzeRooms(vp, floor);
 }
 
 inline QString itemText(const report::TextItem& item)

@@ -184,6 +184,20 @@ QStringList analyze(const RoomSpec& spec)
     return body;
 }
 
+// One row of our own as a room's report writes it: the direction row of a room in that sector, or
+// with sector 0 its flooring row.
+QString ownRow(qint32 type, qint32 direction, qint32 flooring)
+{
+    TestEnvironment env;
+    ScriptedBoxes boxes;
+    CurrentPerson person;
+    const RoomSpec spec = room(type, direction, flooring);
+    writeRooms(env, {spec});
+    const QStringList got = analyze(spec);
+    const int personal = type == 6 ? 0 : 1; // the kitchen has no personal paragraph
+    return got.value(personal + (direction == 0 ? 1 : 0));
+}
+
 // The words of a text, for comparing two rows.
 QStringList words(const QString& text)
 {
@@ -217,7 +231,12 @@ private slots:
     void everyRowOpensWithItsWords_data();
     void everyRowOpensWithItsWords();
     void ownRowsAreNoNearCopies();
+    void remediesFollowTheCycles_data();
+    void remediesFollowTheCycles();
+    void northEastRemediesDiffer();
+    void personWithoutDirections_data();
     void personWithoutDirections();
+    void sentencesNeverRunTogether();
     void wholeHomeOfEveryType();
 };
 
@@ -486,14 +505,7 @@ void tst_RoomAdvice::everyRowOpensWithItsWords()
     QFETCH(qint32, direction);
     QFETCH(qint32, flooring);
     QFETCH(QString, words);
-    TestEnvironment env;
-    ScriptedBoxes boxes;
-    CurrentPerson person;
-    const RoomSpec spec = room(type, direction, flooring);
-    writeRooms(env, {spec});
-    const QStringList got = analyze(spec);
-    const bool kitchen = type == 6;
-    const QString row = got.value((kitchen ? 0 : 1) + (direction == 0 ? 1 : 0));
+    const QString row = ownRow(type, direction, flooring);
     QVERIFY2(row.startsWith(words), qPrintable(row));
     // Our rows are two to five sentences of advice beyond their opening.
     const qsizetype sentences = row.count(QRegularExpression(QStringLiteral("[.!?]( |$)")));
@@ -546,28 +558,171 @@ void tst_RoomAdvice::ownRowsAreNoNearCopies()
         }
 }
 
+void tst_RoomAdvice::remediesFollowTheCycles_data()
+{
+    QTest::addColumn<qint32>("type");
+    QTest::addColumn<qint32>("direction");
+    QTest::addColumn<qint32>("flooring");   // with direction 0, this flooring row is checked
+    QTest::addColumn<QString>("worsening"); // what would feed the trouble or harm the element
+    const QString soil = L("yellow|beige|ochre|terracotta|earth|earthenware|ceramics?|square");
+    const QString fire = L("reds?|pinks?|purple|orange|candles?");
+    QTest::newRow("bathroom, centre: Soil holds back the room's Water") << 3 << 5 << 0 << soil;
+    QTest::newRow("kitchen, wood: Tree feeds a South kitchen's Fire") << 6 << 0 << 2 << L("South");
+    QTest::newRow("bedroom, centre: more Soil on the steady Soil")
+        << 1 << 5 << 0 << soil + L("|restless");
+    QTest::newRow("bedroom, West: Fire melts Metal") << 1 << 7 << 0 << fire;
+    QTest::newRow("family room, West: Fire melts and Water drains Metal")
+        << 4 << 7 << 0 << fire + L("|blue|black|fountain|water");
+    QTest::newRow("dining room, South-West: Fire feeds the stagnant Soil") << 5 << 2 << 0 << fire;
+    QTest::newRow("dining room, West: Fire melts Metal") << 5 << 7 << 0 << fire;
+}
+
+// The rows whose sector or flooring calls for one element and warns against another: what would
+// feed the trouble or harm the element is named only in a sentence or clause that warns against
+// it.
+void tst_RoomAdvice::remediesFollowTheCycles()
+{
+    QFETCH(qint32, type);
+    QFETCH(qint32, direction);
+    QFETCH(qint32, flooring);
+    QFETCH(QString, worsening);
+    const QString row = ownRow(type, direction, flooring);
+    QVERIFY(!row.isEmpty());
+    const QRegularExpression word(QStringLiteral("\\b(%1)\\b(?!-)").arg(worsening),
+                                  QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression warning(
+        QStringLiteral("\\b(avoid|leave out|rather than|would|only|too|few)\\b"),
+        QRegularExpression::CaseInsensitiveOption);
+    // Sentences and the clauses joined in them ("..., and ...", "...; ...", "..., while ...").
+    static const QRegularExpression clauseEnd(
+        QStringLiteral("(?<=[.!?])\\s+|;\\s+|,\\s+(?:and|while|but)\\s+"));
+    for (const QString& clause : row.split(clauseEnd, Qt::SkipEmptyParts))
+        if (clause.contains(word))
+            QVERIFY2(clause.contains(warning), qPrintable(clause));
+}
+
+// The North-East rows of the five room types each give a remedy of their own: no two remedies
+// share a run of five words.
+void tst_RoomAdvice::northEastRemediesDiffer()
+{
+    using namespace roomtexts;
+    const PersonalRoomTexts* tables[] = {&kBedroom, &kFamilyRoom, &kDiningRoom, &kKitchen,
+                                         &kHomeOffice};
+    // The runs of five words of a row's remedy: the sentences after its first, which names the
+    // trouble and opens with the words the row is known by.
+    const auto runs = [](const QString& text) {
+        static const QRegularExpression sentenceEnd(QStringLiteral("(?<=[.!?])\\s+"));
+        const QStringList w = words(text.split(sentenceEnd).mid(1).join(QLatin1Char(' ')));
+        QSet<QString> out;
+        for (qsizetype i = 0; i + 5 <= w.size(); ++i)
+            out.insert(w.mid(i, 5).join(QLatin1Char(' ')));
+        return out;
+    };
+    for (size_t a = 0; a < std::size(tables); ++a)
+        for (size_t b = a + 1; b < std::size(tables); ++b) {
+            const QSet<QString> shared =
+                runs(Join(tables[a]->direction[7])).intersect(runs(Join(tables[b]->direction[7])));
+            QVERIFY2(shared.isEmpty(), qPrintable(QStringLiteral("%1 and %2: %3")
+                                                      .arg(a)
+                                                      .arg(b)
+                                                      .arg(QStringList(shared.begin(), shared.end())
+                                                               .join(QStringLiteral(" / ")))));
+        }
+}
+
+void tst_RoomAdvice::personWithoutDirections_data()
+{
+    QTest::addColumn<bool>("blankProfile"); // a new profile being entered, else none chosen
+    QTest::addColumn<qint32>("direction");
+    QTest::newRow("new profile, North-West") << true << 6;
+    QTest::newRow("new profile, room never classified (ids 0 once matched it)") << true << 0;
+    QTest::newRow("new profile, centre") << true << 5;
+    QTest::newRow("no person, South") << false << 9;
+}
+
+// Without a person's directions every room type keeps its page but for the personal sentences:
+// the direction list and the sentences after it, the bathroom's text of the person's direction
+// and the personal entrance text. Every other paragraph stands as for a person.
 void tst_RoomAdvice::personWithoutDirections()
+{
+    QFETCH(bool, blankProfile);
+    QFETCH(qint32, direction);
+    TestEnvironment env;
+    ScriptedBoxes boxes;
+    QList<RoomSpec> rooms;
+    for (qint32 type = 1; type <= 13; ++type) {
+        // An entrance, but no beams or low ceiling: every page holds its room whole, so the
+        // paragraphs compare one for one.
+        RoomSpec r = room(type, direction, type % 4 + 1, true);
+        r.id = type;
+        rooms.append(r);
+    }
+    writeRooms(env, rooms);
+    const QSet<qint32> listed = {1, 2, 4, 5, 7, 12}; // a list and sentences after it
+    const QSet<qint32> bathroom = {3, 11};
+    for (const RoomSpec& r : rooms) {
+        QStringList withPerson;
+        {
+            CurrentPerson person;
+            withPerson = analyze(r);
+        }
+        QStringList expected;
+        for (qsizetype i = 0; i < withPerson.size(); ++i) {
+            const QString& p = withPerson.at(i);
+            if (i == 0 && listed.contains(r.type))
+                continue;
+            if (i == 0 && bathroom.contains(r.type))
+                expected << kDrain + kMinimize;
+            else if (p.startsWith(L("This entrance is located in your")))
+                expected << QString();
+            else
+                expected << p;
+        }
+        cProfile blank;
+        CurrentProfile = blankProfile ? &blank : nullptr;
+        const QStringList without = analyze(r);
+        CurrentProfile = nullptr;
+        QCOMPARE(without, expected);
+        for (const QString& p : without)
+            QVERIFY2(!p.contains(L(" , ")) && !p.contains(L("your beneficial")) &&
+                         !p.contains(L("located in your")) && !p.contains(L("Direction - ")),
+                     qPrintable(p));
+    }
+    QCOMPARE(boxes.count(), 0);
+}
+
+// Where two texts are joined into one paragraph, a sentence that ends one text is parted from the
+// next by a blank: over a home of every room type in every sector and flooring, each with an
+// entrance and every flag, no paragraph runs one sentence into the next.
+void tst_RoomAdvice::sentencesNeverRunTogether()
 {
     TestEnvironment env;
     ScriptedBoxes boxes;
-    cProfile blank;
-    CurrentProfile = &blank;
-    const RoomSpec bed = room(1, 6, 1);
-    RoomSpec unclassified = room(1, 0, 1);
-    unclassified.id = 2;
-    writeRooms(env, {bed, unclassified});
-    const QStringList placed = analyze(bed);
-    const QStringList atZero = analyze(unclassified);
-    CurrentProfile = nullptr;
-    QCOMPARE(placed.value(0),
-             L("Your most beneficial directions are , ,  and . ") +
-                 L("This location is not in one of your beneficial directions. Ideally, you "
-                   "should place your bedroom in a room located , ,  or  from the center of your "
-                   "home. It is very important that the bedroom you sleep in is located in a "
-                   "direction which is beneficial to you.  If you cannot choose a bedroom in one "
-                   "of your beneficial directions, then you should try to position the head of "
-                   "your bed in one of those directions."));
-    QVERIFY(atZero.value(0).contains(L("This location is in one of your beneficial directions.")));
+    CurrentPerson person;
+    QList<RoomSpec> rooms;
+    qint32 id = 0;
+    for (qint32 type = 1; type <= 13; ++type)
+        for (qint32 direction = 0; direction <= 9; ++direction)
+            for (qint32 flooring = 0; flooring <= 4; ++flooring) {
+                RoomSpec r = room(type, direction, flooring, true, true, true);
+                r.id = ++id;
+                r.name = QStringLiteral("Room %1").arg(id);
+                rooms.append(r);
+            }
+    writeRooms(env, rooms);
+    VSPrinter vp;
+    analyzeHome(vp);
+    QCOMPARE(boxes.count(), 0);
+    static const QRegularExpression runTogether(QStringLiteral("[.!?][A-Za-z]"));
+    int paragraphs = 0;
+    for (int page = 1; page <= vp.PageCount(); ++page)
+        for (const QString& text : textsOf(paragraphsOf(vp, page))) {
+            ++paragraphs;
+            const QRegularExpressionMatch m = runTogether.match(text);
+            QVERIFY2(!m.hasMatch(),
+                     qPrintable(text.mid(std::max<qsizetype>(0, m.capturedStart() - 50), 100)));
+        }
+    QVERIFY(paragraphs > rooms.size() * 5);
 }
 
 // Every room type on one page each, with every flag: the headers in file order, and on no page do
@@ -586,11 +741,8 @@ void tst_RoomAdvice::wholeHomeOfEveryType()
         rooms.append(r);
     }
     writeRooms(env, rooms);
-    cLocation home;
-    home.LocationID = 1;
-    home.LoadRooms();
     VSPrinter vp;
-    home.AnalyzeRooms(vp);
+    analyzeHome(vp);
     QCOMPARE(boxes.count(), 0);
     QVERIFY(vp.PageCount() >= 13);
     int next = 0;
@@ -630,7 +782,7 @@ void tst_RoomAdvice::wholeHomeOfEveryType()
     if (!dir.isEmpty()) {
         vp.setExportFile(
             QDir(QString::fromLocal8Bit(dir)).filePath(QStringLiteral("room_report.html")));
-        home.AnalyzeRooms(vp);
+        analyzeHome(vp);
         vp.setExportFile(QString());
     }
 }

@@ -50,7 +50,7 @@ const QString kObstacle = QStringLiteral(
 const QString kNorthWestDoor = QStringLiteral(
     "The location of this entrance is to the North-West of the center of your home. This "
     "location is associated with leadership and responsibility, and will bring order and control "
-    "into your life.A door in a West Group color, black, dull red or grey, and polished metal "
+    "into your life. A door in a West Group color, black, dull red or grey, and polished metal "
     "fittings will help balance the chi here.");
 const QString kSouthEastDoor = QStringLiteral(
     "The location of this entrance is to the South-East of the center of your home. The Tree "
@@ -101,6 +101,9 @@ private slots:
     void pageColour();
     void wholeHome();
     void wholeHomeOfOneFloor();
+    void wholeHomeLooksRoomsUpById();
+    void wholeHomeAfterAnotherCopySaved();
+    void wholeHomeWithAnUnreadableRow();
     void emptyHomeAndFailedQuery();
     void documentEndedAfterAFailure();
     void roomNotSaved();
@@ -268,11 +271,8 @@ void tst_RoomReport::wholeHome()
     RoomSpec neighbour{3, 10, 3, 1, false, false, false, QStringLiteral("Elsewhere"), 2};
     RoomSpec closet{4, 10, 8, 1, false, false, false, QStringLiteral("Linen closet"), 1, 2};
     writeRooms(env, {bed, other, neighbour, closet});
-    cLocation home;
-    home.LocationID = 1;
-    home.LoadRooms();
     VSPrinter vp;
-    home.AnalyzeRooms(vp);
+    analyzeHome(vp);
     QCOMPARE(boxes.count(), 0);
     QVERIFY(!vp.IsDocOpen());
     QCOMPARE(vp.PageCount(), 3);
@@ -303,16 +303,89 @@ void tst_RoomReport::wholeHomeOfOneFloor()
     QCOMPARE(itemText(*vp.document().pages.at(0).header), a.name);
 }
 
+// Each page is analysed from the first row whose id text is the room's id, as a search of the
+// file finds it: a second row with the same id gets the first row's facts, and an id written
+// "07" is found by no room 7 (its page keeps only its header).
+void tst_RoomReport::wholeHomeLooksRoomsUpById()
+{
+    TestEnvironment env;
+    ScriptedBoxes boxes;
+    RoomSpec closet{1, 10, 8, 1, false, false, false, QStringLiteral("Linen closet")};
+    RoomSpec twin{1, 13, 5, 1, false, false, false, QStringLiteral("Same id")};
+    RoomSpec padded{7, 8, 3, 1, false, false, false, QStringLiteral("Padded id")};
+    QByteArray rows = "  " + roomRow(closet) + "\n  " + roomRow(twin) + "\n  " +
+                      roomRow(padded).replace("ROOMID=\"7\"", "ROOMID=\"07\"") + "\n";
+    env.write(QStringLiteral("Rooms.xml"), withRows(QStringLiteral("Rooms.xml"), rows));
+    VSPrinter vp;
+    analyzeHome(vp);
+    QCOMPARE(boxes.count(), 0);
+    QCOMPARE(vp.PageCount(), 3);
+    QCOMPARE(itemText(*vp.document().pages.at(1).header), twin.name);
+    QCOMPARE(bodyOf(vp, 1), (QStringList{kCloset1, kCloset2}));
+    // The second page takes its analyser from its own row's type, its facts from the first row
+    // of the id: the North-East wedge of the closet's row is the enlarged one.
+    QCOMPARE(bodyOf(vp, 2), QStringList{kGym});
+    const QList<report::ShapeItem> pies = piesOf(vp, 2);
+    QCOMPARE(pies.size(), 8);
+    QCOMPARE(pies.at(6).rect.width(), 3200.0); // the wedges in the order 1 to 9 without 5
+    QVERIFY(vp.document().pages.at(2).items.isEmpty());
+}
+
+// When another copy of Rooms.xml (the room editor's) has saved the file since the home read it,
+// the rooms are analysed as the file holds them now, under the headers of the home's copy.
+void tst_RoomReport::wholeHomeAfterAnotherCopySaved()
+{
+    TestEnvironment env;
+    ScriptedBoxes boxes;
+    RoomSpec hall{1, 8, 3, 1, false, false, false, QStringLiteral("Hall")};
+    writeRooms(env, {hall});
+    cLocation home;
+    home.LocationID = 1;
+    home.LoadRooms();
+    cRoom editor;
+    editor.LoadRooms();
+    QVERIFY(editor.GetRoom(1));
+    editor.HasEntrance = true;
+    editor.DESCRIPTION = QStringLiteral("Front hall");
+    QVERIFY(editor.UpdateRoom());
+    VSPrinter vp;
+    home.AnalyzeRooms(vp);
+    QCOMPARE(boxes.count(), 0);
+    QCOMPARE(vp.PageCount(), 1);
+    QCOMPARE(itemText(*vp.document().pages.at(0).header), hall.name);
+    const QStringList body = bodyOf(vp, 1);
+    QCOMPARE(body.size(), 4); // the entrance paragraphs, then the long-hallway paragraph
+    QCOMPARE(body.at(2), kBackDoor);
+    QCOMPARE(body.at(3), kLongHall);
+}
+
+// A row the room record cannot read (a size that is no number) gets the record's box and a page
+// with its header only; the next room is analysed as usual.
+void tst_RoomReport::wholeHomeWithAnUnreadableRow()
+{
+    TestEnvironment env;
+    ScriptedBoxes boxes;
+    RoomSpec broken{1, 10, 8, 1, false, false, false, QStringLiteral("Broken")};
+    RoomSpec closet{2, 10, 8, 1, false, false, false, QStringLiteral("Closet")};
+    const QByteArray rows = "  " + roomRow(broken).replace("WIDTH=\"100\"", "WIDTH=\"wide\"") +
+                            "\n  " + roomRow(closet) + "\n";
+    env.write(QStringLiteral("Rooms.xml"), withRows(QStringLiteral("Rooms.xml"), rows));
+    boxes.answer(platform::vbOK);
+    VSPrinter vp;
+    analyzeHome(vp);
+    QCOMPARE(takeTitles(boxes), QStringList{QStringLiteral("cRoom.Get Room")});
+    QCOMPARE(vp.PageCount(), 2);
+    QVERIFY(vp.document().pages.at(0).items.isEmpty());
+    QCOMPARE(bodyOf(vp, 2), (QStringList{kCloset1, kCloset2}));
+}
+
 void tst_RoomReport::emptyHomeAndFailedQuery()
 {
     TestEnvironment env;
     ScriptedBoxes boxes;
     writeRooms(env, {});
-    cLocation home;
-    home.LocationID = 1;
-    home.LoadRooms();
     VSPrinter vp;
-    home.AnalyzeRooms(vp);
+    analyzeHome(vp);
     QVERIFY(!vp.IsDocOpen());
     QCOMPARE(vp.PageCount(), 1);
     QVERIFY(vp.document().pages.at(0).items.isEmpty());

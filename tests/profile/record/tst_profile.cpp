@@ -825,11 +825,34 @@ private slots:
             titles << b.title;
         QCOMPARE(titles, boxes);
         QCOMPARE(detailsFilled(p), filled);
+        // Without the table the date is not called invalid: the error names the file.
         if (!result)
-            QCOMPARE(error, s("Invalid Birthdate"));
+            QCOMPARE(error, shown.shown().first().text.section(QLatin1Char('-'), 1));
         else
             QCOMPARE(p.KUANUMBER, 2);
         QCOMPARE(snapshot(env), files);
+    }
+
+    // A KUA year table put right after it could not be read counts at the next Calculate,
+    // without a new box.
+    void kuaYearsReadAgainOnceWhole()
+    {
+        TestEnvironment env;
+        QVERIFY(QFile::remove(env.file(s("KUAYears.xml"))));
+        ScriptedBoxes boxes;
+        boxes.answer(platform::vbOK);
+        cProfile p;
+        QString error;
+        QVERIFY(!p.CalculateKUA(error, s("6/1/1980"), s("M")));
+        QVERIFY(error.contains(env.file(s("KUAYears.xml"))));
+        QVERIFY(!p.CalculateKUA(error, s("6/1/1980"), s("M")));
+        QCOMPARE(boxes.count(), 1);
+        env.copyShipped(s("KUAYears.xml"));
+        error.clear();
+        QVERIFY(p.CalculateKUA(error, s("6/1/1980"), s("M")));
+        QCOMPARE(p.KUANUMBER, 2);
+        QCOMPARE(error, QString());
+        QCOMPARE(boxes.count(), 1);
     }
 
     // A missing Profiles.xml is said once and starts empty; the first save makes it again.

@@ -7,6 +7,8 @@
 #include "foundation/modRooms.h"
 #include "profile/cProfile.h"
 
+#include <QRegularExpression>
+
 namespace
 {
 
@@ -197,6 +199,17 @@ void TestProfileReport::profileWithoutDetails()
     QVERIFY(text.at(1).text.contains(QStringLiteral(
         "(adjusted for the Lunar Calendar) is 0.  This Compass Direction is characterized by the "
         "energy of the .")));
+    // No direction is worked out: the sentences that would name one are left out, the headings
+    // and the general paragraphs stay.
+    QStringList paragraphs;
+    for (const WrittenText& t : text)
+        paragraphs << t.text;
+    for (const QString& p : paragraphs)
+        QVERIFY2(!p.contains(QRegularExpression(QStringLiteral("^Your .*Direction is "))),
+                 qPrintable(p));
+    QVERIFY(paragraphs.contains(QStringLiteral("# Beneficial Compass Directions")));
+    QVERIFY(paragraphs.contains(QStringLiteral("# Problematic Compass Directions")));
+    QCOMPARE(paragraphs.filter(QStringLiteral("Your Beneficial Compass Directions are")).size(), 1);
     QVERIFY(vp.PageCount() >= 2);
     QCOMPARE(shapesOf(vp, vp.PageCount()).size(), 9); // the chart, alone
     // No colour to decorate with: a white page without a band, not a black one.
