@@ -45,6 +45,8 @@ constexpr WheelEntry kWheel[8] = {
 
 constexpr qint32 kRed = rgb(255, 0, 0);
 constexpr double kRadiusOffset = 40;
+// From a room's top left corner to its name's.
+constexpr double kLabelOffset = 10;
 constexpr float kSmallAngle = 0.01f;
 constexpr double kSubstitute = 35999.0 / 100.0;
 
@@ -351,7 +353,10 @@ void FloorPlanCompass::drawRoom(DrawSurface& obj, const CompassRoom& r) const
     obj.Line(x1, y0, x1, y1);
     obj.setCurrentX(x0 + 10);
     obj.setCurrentY(y0 + 10);
-    obj.Print(r.description);
+    // The name stays inside the room's box, as far from its right and lower edges as from the
+    // others, so that it never runs over the next room or its name.
+    obj.PrintInBox(r.description, double(x1) - x0 - 2 * kLabelOffset,
+                   double(y1) - y0 - 2 * kLabelOffset);
 }
 
 void FloorPlanCompass::Select(cXMLHandler& rooms, qint32 floorOnShow)

@@ -1,5 +1,7 @@
 #include "FloorPlanView.h"
 
+#include "platform/drawing/FittedText.h"
+
 #include <QApplication>
 #include <QFontMetrics>
 #include <QGraphicsItem>
@@ -40,8 +42,10 @@ public:
     }
     void setText(const QString& text)
     {
-        m_lines = text.split(QLatin1Char('\n'));
-        update();
+        if (text != m_text) {
+            m_text = text;
+            update();
+        }
     }
     void setColor(const QColor& color)
     {
@@ -62,21 +66,17 @@ public:
         painter->setPen(FloorPlanView::boxFrameColor());
         painter->drawRect(device.adjusted(0, 0, -1, -1));
         painter->setPen(widget ? widget->palette().color(QPalette::Text) : QColor(Qt::black));
-        const QFontMetrics fm(painter->font());
-        int y = device.top() + 2 + fm.ascent();
-        for (const QString& line : m_lines) {
-            if (y - fm.ascent() > device.bottom())
-                break;
-            painter->drawText(device.left() + 3, y, line);
-            y += fm.lineSpacing();
-        }
+        // One word a line, inside the frame: 3 pixels from its sides and 2 from its top and
+        // bottom.
+        platform::DrawFittedText(*painter, QRectF(device).adjusted(3, 2, -3, -2), m_text,
+                                 platform::TextLines::WordEach);
         painter->restore();
     }
 
 private:
     int m_index;
     QRectF m_rect;
-    QStringList m_lines;
+    QString m_text;
     QColor m_color = Qt::white;
 };
 
@@ -147,7 +147,7 @@ void FloorPlanView::showRooms()
         RoomBoxItem* item = m_boxes.at(i);
         const PlanRoom& room = m_model.room(i);
         item->setGeometry(room);
-        item->setText(FloorPlanModel::BoxText(room.DESCRIPTION));
+        item->setText(room.DESCRIPTION);
         item->setColor(window);
         item->setZValue(i);
         item->show();
@@ -298,16 +298,12 @@ void FloorPlanView::drawBackground(QPainter* painter, const QRectF& rect)
     QPen pen(outlineColor(), 0, Qt::DashLine);
     pen.setCosmetic(true);
     painter->setPen(pen);
-    const QFontMetrics fm(font());
-    // A name's extent in plan inches, for skipping outlines outside the exposed part.
+    // One pixel beyond the lines, for skipping outlines outside the exposed part (the names
+    // stay inside their outlines).
     const double perPixel = 1.0 / m_scale;
     for (const PlanOutline& o : m_outlines) {
         const QRectF box(o.L, o.T, o.W, o.H);
-        const QRectF label(double(o.L) + 10, double(o.T) + 10,
-                           (fm.horizontalAdvance(o.DESCRIPTION) + 2) * perPixel,
-                           (fm.height() + 2) * perPixel);
-        if (!rect.intersects(box.adjusted(-perPixel, -perPixel, perPixel, perPixel)) &&
-            !rect.intersects(label))
+        if (!rect.intersects(box.adjusted(-perPixel, -perPixel, perPixel, perPixel)))
             continue;
         painter->drawLine(QPointF(o.L, o.T), QPointF(double(o.L) + o.W, o.T));
         painter->drawLine(QPointF(o.L, double(o.T) + o.H),
@@ -316,12 +312,16 @@ void FloorPlanView::drawBackground(QPainter* painter, const QRectF& rect)
         painter->drawLine(QPointF(double(o.L) + o.W, o.T),
                           QPointF(double(o.L) + o.W, double(o.T) + o.H));
         // The name stands with its top-left corner 10 inches right of and below the room's,
-        // in the window's font size whatever the scale.
+        // in the window's font size whatever the scale, and stays inside the outline.
         const QPointF at = painter->worldTransform().map(QPointF(o.L + 10.0, o.T + 10.0));
+        const QPointF far =
+            painter->worldTransform().map(QPointF(double(o.L) + o.W, double(o.T) + o.H)) -
+            QPointF(3, 2);
         painter->save();
         painter->resetTransform();
         painter->setPen(outlineColor());
-        painter->drawText(at + QPointF(0, fm.ascent()), o.DESCRIPTION);
+        platform::DrawFittedText(*painter, QRectF(at, far), o.DESCRIPTION,
+                                 platform::TextLines::Single);
         painter->restore();
     }
 }

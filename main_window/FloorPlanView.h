@@ -4,10 +4,11 @@
 // corner and a square room stays square whatever the view's shape. The pointer is mapped back
 // with the inverse of that scale.
 //
-// The view draws what its FloorPlanModel holds: one box (recRoom) per room on show, named one
-// word a line, the selected box highlighted; and behind them the outlines of another floor, in
-// lighter dashed lines with lighter names. It
-// changes no data: it turns the pointer into signals, and the owner calls the model and then
+// The view draws what its FloorPlanModel holds: one box (recRoom) per room on show with its
+// name inside it (broken at its blanks where the box is too narrow, cut with "…" where it does
+// not fit), the selected box highlighted; and behind them the outlines of another floor, in
+// lighter dashed lines with lighter names, kept inside the outlines in the same way. It changes
+// no data: it turns the pointer into signals, and the owner calls the model and then
 // refreshes the view.
 //
 // A drag is driven by mouse press, move and release on this widget: the left button down on a

@@ -116,6 +116,11 @@ void CompassDialog::DrawHomeWheel()
 
 QString CompassDialog::CoordText(float x, float y) const
 {
+    return CoordText(x, y, plan.GetAngle(x, y));
+}
+
+QString CompassDialog::CoordText(float x, float y, double bearing) const
+{
     const auto single = [](float v) {
         QString s = QString::number(double(v), 'g', 7);
         if (DecimalSeparator != QLatin1String("."))
@@ -123,7 +128,7 @@ QString CompassDialog::CoordText(float x, float y) const
         return s;
     };
     return QStringLiteral("X = ") + single(x) + QStringLiteral(", Y = ") + single(y) +
-           QStringLiteral(", Angle = ") + GeneralNumber(plan.GetAngle(x, y));
+           QStringLiteral(", Angle = ") + GeneralNumber(bearing);
 }
 
 void CompassDialog::picFloorPlan_MouseMove(int, int, float x, float y)

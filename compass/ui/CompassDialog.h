@@ -48,6 +48,8 @@ public:
     // shortest general form with the program's decimal mark (7 significant digits for the
     // coordinates, 15 for the bearing).
     QString CoordText(float x, float y) const;
+    // The same with a bearing already known for the point.
+    QString CoordText(float x, float y, double bearing) const;
 
 protected:
     CompassDialog(const QString& name, FloorPlanCompass::Style style, QWidget* parent);

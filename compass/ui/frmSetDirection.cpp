@@ -8,9 +8,13 @@
 
 #include <QApplication>
 #include <QBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <cmath>
 #include <memory>
+#include <numbers>
+#include <optional>
 
 frmSetDirection::frmSetDirection(QWidget* parent)
     : CompassDialog(QStringLiteral("frmSetDirection"), FloorPlanCompass::SetDirectionStyle(),
@@ -41,6 +45,14 @@ frmSetDirection::frmSetDirection(QWidget* parent)
     connect(cmdCancel, &QPushButton::clicked, this, &frmSetDirection::cmdCancel_Click);
     connect(picFloorPlan, &platform::PictureBox::MouseUp, this,
             &frmSetDirection::picFloorPlan_MouseUp);
+    // The plan takes the focus (first in the Tab order) so that the arrow keys turn North.
+    picFloorPlan->setFocusPolicy(Qt::StrongFocus);
+    picFloorPlan->setToolTip(
+        QStringLiteral("Left and Right arrow keys turn North by 1 degree, with Shift by 15; Up "
+                       "points North straight up, Down straight down."));
+    picFloorPlan->setAccessibleName(QStringLiteral("Floor plan and compass"));
+    connect(picFloorPlan, &platform::PictureBox::KeyDown, this,
+            &frmSetDirection::picFloorPlan_KeyDown);
 
     Form_Load(QStringLiteral("frmSetDirection.Form Load"));
 }
@@ -86,17 +98,73 @@ void frmSetDirection::cmdCancel_Click()
 
 void frmSetDirection::picFloorPlan_MouseUp(int, int, float x, float y)
 {
-    GuardedVoid(QStringLiteral("frmSetDirection.picFloorPlan_MouseUp"), [&] {
-        cLocation& h = home();
-        picFloorPlan->surface().Cls();
-        const double bearing = plan.GetAngle(x, y);
-        // In memory only: OK stores it, anything else puts the kept values back.
-        h.NORTHOFFSET = bearing;
-        h.LABLEX = x;
-        h.LABLEY = y;
-        double north = bearing;
-        plan.DrawCompass(picFloorPlan->surface(), north, x, y);
-        plan.DrawRooms(picFloorPlan->surface());
+    GuardedVoid(QStringLiteral("frmSetDirection.picFloorPlan_MouseUp"),
+                [&] { setNorth(plan.GetAngle(x, y), x, y); });
+}
+
+void frmSetDirection::setNorth(double bearing, float x, float y)
+{
+    cLocation& h = home();
+    picFloorPlan->surface().Cls();
+    // In memory only: OK stores it, anything else puts the kept values back.
+    h.NORTHOFFSET = bearing;
+    h.LABLEX = x;
+    h.LABLEY = y;
+    double north = bearing;
+    plan.DrawCompass(picFloorPlan->surface(), north, x, y);
+    plan.DrawRooms(picFloorPlan->surface());
+}
+
+namespace
+{
+
+// The bearing an arrow key gives from North `now` (0: not set, which counts as straight up),
+// in (0, 360] as a click's bearing is; none for other keys.
+std::optional<double> arrowBearing(int key, bool shift, double now)
+{
+    const double step = shift ? 15 : 1;
+    double next = 0;
+    switch (key) {
+    case Qt::Key_Right:
+        next = now + step;
+        break;
+    case Qt::Key_Left:
+        next = now - step;
+        break;
+    case Qt::Key_Up:
+        return 360.0;
+    case Qt::Key_Down:
+        return 180.0;
+    default:
+        return std::nullopt;
+    }
+    next = std::fmod(next, 360.0);
+    if (next <= 0)
+        next += 360;
+    return next;
+}
+
+} // namespace
+
+void frmSetDirection::picFloorPlan_KeyDown(QKeyEvent* event)
+{
+    const Qt::KeyboardModifiers others =
+        event->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier);
+    if (others != Qt::NoModifier)
+        return;
+    GuardedVoid(QStringLiteral("frmSetDirection.picFloorPlan_KeyDown"), [&] {
+        const std::optional<double> bearing =
+            arrowBearing(event->key(), event->modifiers() & Qt::ShiftModifier, home().NORTHOFFSET);
+        if (!bearing)
+            return;
+        event->accept();
+        // The letter point on the compass circle at that bearing, as the wheel has it.
+        const double radius = picFloorPlan->surface().ScaleWidth() / 2 - 40;
+        const double angle = *bearing * std::numbers::pi / 180;
+        const float x = float(radius * std::sin(angle));
+        const float y = float(-radius * std::cos(angle));
+        setNorth(*bearing, x, y);
+        lblCoord->setText(CoordText(x, y, *bearing));
     });
 }
 

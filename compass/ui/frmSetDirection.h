@@ -3,8 +3,15 @@
 // North lies, seen from the centre of the home, turns the wheel and gives every room of the home
 // (on every floor) its sector again. OK stores North and saves Rooms.xml with the sectors;
 // Cancel or the close box puts North and the rooms back as they were.
+//
+// From the keyboard the plan takes the focus in the Tab order, and its arrow keys do what a
+// click at the bearing they give does: Right and Left turn North 1 degree clockwise and
+// counter-clockwise (15 with Shift), Up points it straight up and Down straight down. The "N"
+// then stands on the compass circle at that bearing.
 
 #include "compass/ui/CompassDialog.h"
+
+class QKeyEvent;
 
 class frmSetDirection : public CompassDialog
 {
@@ -31,7 +38,13 @@ public:
     void cmdOK_Click();
     void cmdCancel_Click();
     void picFloorPlan_MouseUp(int Button, int Shift, float x, float y);
+    // The arrow keys on the plan (accepted); other keys go on to the dialog.
+    void picFloorPlan_KeyDown(QKeyEvent* event);
 
 protected:
     void DrawPlanRooms() override;
+
+private:
+    // North at `bearing` with the letter point (x, y): what a click at (x, y) does, in memory.
+    void setNorth(double bearing, float x, float y);
 };

@@ -1,5 +1,6 @@
 #include "DrawSurface.h"
 
+#include "FittedText.h"
 #include "platform/VbError.h"
 
 #include <QColor>
@@ -166,7 +167,7 @@ void DrawSurface::Circle(float x, float y, float radius, std::optional<qint32> c
     add(std::move(item));
 }
 
-void DrawSurface::Print(const QString& text)
+DrawItem DrawSurface::textItem(const QString& text) const
 {
     DrawItem item;
     item.kind = DrawItem::Kind::Text;
@@ -176,6 +177,20 @@ void DrawSurface::Print(const QString& text)
     item.text = text;
     item.fontSize = m_fontSize;
     item.fontBold = m_fontBold;
+    return item;
+}
+
+void DrawSurface::Print(const QString& text)
+{
+    add(textItem(text));
+}
+
+void DrawSurface::PrintInBox(const QString& text, double width, double height)
+{
+    DrawItem item = textItem(text);
+    item.boxed = true;
+    item.boxWidth = std::max(0.0, width);
+    item.boxHeight = std::max(0.0, height);
     add(std::move(item));
 }
 
@@ -274,6 +289,11 @@ void DrawSurface::paint(QPainter& painter, std::span<const DrawItem> items, cons
                 fontBold = item.fontBold;
             }
             const QPointF p = map.toDevice(item.x1, item.y1);
+            if (item.boxed) {
+                const QPointF far = map.toDevice(item.x1 + item.boxWidth, item.y1 + item.boxHeight);
+                DrawFittedText(painter, QRectF(p, far).normalized(), item.text, TextLines::Single);
+                break;
+            }
             painter.drawText(QRectF(p, QSizeF(1, 1)),
                              Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip | Qt::TextSingleLine,
                              item.text);

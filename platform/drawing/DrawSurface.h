@@ -75,6 +75,11 @@ struct DrawItem {
     bool filled = false; // circle or closed pie painted with fillColor inside
     qint32 fillColor = 0;
     QString text;
+    // A text with a box (width and height from its corner, in the user system) is laid out
+    // inside it (FitText); one without runs on a single line.
+    bool boxed = false;
+    double boxWidth = 0;
+    double boxHeight = 0;
     double fontSize = 0;
     bool fontBold = false;
     bool operator==(const DrawItem&) const = default;
@@ -134,6 +139,10 @@ public:
     // The text with its top left corner at the current position, in the current font size and
     // weight and the foreground colour. The current position is left where it was.
     void Print(const QString& text);
+    // The same, kept inside the box of `width` by `height` user units from the current
+    // position: on one line, cut with "…" where it does not fit (FitText). The box is measured on
+    // the face the drawing is painted on, at its size.
+    void PrintInBox(const QString& text, double width, double height);
     // Empties the display list and puts the current position at (0, 0).
     void Cls();
 
@@ -159,6 +168,8 @@ protected:
 
 private:
     void add(DrawItem item);
+    // A text at the current position in the current font and foreground colour.
+    DrawItem textItem(const QString& text) const;
     void fixScale();
 
     UserScale m_scale;

@@ -17,6 +17,7 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QHash>
 #include <QLabel>
 #include <QPrinter>
 #include <QPushButton>
@@ -24,10 +25,13 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 #include <cmath>
 #include <functional>
 #include <memory>
 #include <numbers>
+
+using namespace Qt::StringLiterals;
 
 namespace
 {
@@ -151,6 +155,39 @@ private:
     int m_printed = 0;
 };
 
+// Keys as the keyboard sends them: through the window system to the window with the focus.
+// `script` is a list of "Key" or "Shift+Key" words with a repeat count ("Right*3").
+void typeKeys(QWidget* dialog, const QString& script)
+{
+    QWindow* window = dialog->windowHandle();
+    QVERIFY(window);
+    for (const QString& word : script.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        QString name = word.section(QLatin1Char('*'), 0, 0);
+        const int times =
+            word.contains(QLatin1Char('*')) ? word.section(QLatin1Char('*'), 1).toInt() : 1;
+        Qt::KeyboardModifiers mods;
+        if (name.startsWith(QStringLiteral("Shift+"))) {
+            mods = Qt::ShiftModifier;
+            name = name.mid(6);
+        }
+        static const QHash<QString, Qt::Key> keys{
+            {QStringLiteral("Right"), Qt::Key_Right},  {QStringLiteral("Left"), Qt::Key_Left},
+            {QStringLiteral("Up"), Qt::Key_Up},        {QStringLiteral("Down"), Qt::Key_Down},
+            {QStringLiteral("Tab"), Qt::Key_Tab},      {QStringLiteral("Space"), Qt::Key_Space},
+            {QStringLiteral("Enter"), Qt::Key_Return}, {QStringLiteral("Escape"), Qt::Key_Escape},
+        };
+        QVERIFY2(keys.contains(name), qPrintable(name));
+        for (int i = 0; i < times && dialog->isVisible(); ++i)
+            QTest::keyClick(window, keys.value(name), mods);
+    }
+}
+
+QString sectorsOnDisk(CompassHome& h)
+{
+    return h.onDisk(1, "RELATIVEDIRECTION") + h.onDisk(2, "RELATIVEDIRECTION") +
+           h.onDisk(3, "RELATIVEDIRECTION");
+}
+
 } // namespace
 
 class tst_CompassDialogs : public QObject
@@ -176,6 +213,11 @@ private slots:
     void placementKept();
     void enterPressesDefault();
     void keptWheelShowsTheNewNorth();
+    void arrowKeysActAsAClick_data();
+    void arrowKeysActAsAClick();
+    void keyboardCancelStoresNothing_data();
+    void keyboardCancelStoresNothing();
+    void planIsInTheTabOrder();
 };
 
 void tst_CompassDialogs::setDirectionOkStoresNorthAndSectors()
@@ -590,6 +632,144 @@ void tst_CompassDialogs::keptWheelShowsTheNewNorth()
         press(w, "cmdCancel");
     });
     QVERIFY(!frmSetDirection::SetDirection());
+    QVERIFY(*ran);
+}
+
+void tst_CompassDialogs::arrowKeysActAsAClick_data()
+{
+    QTest::addColumn<QString>("north"); // stored before
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<double>("bearing"); // North afterwards
+    QTest::newRow("unset, Right 90 times") << "0"
+                                           << "Right*90" << 90.0;
+    QTest::newRow("unset, Shift+Right 6 times") << "0"
+                                                << "Shift+Right*6" << 90.0;
+    QTest::newRow("unset, Left once") << "0"
+                                      << "Left" << 359.0;
+    QTest::newRow("fraction kept") << "12.5"
+                                   << "Left*3" << 9.5;
+    QTest::newRow("across North clockwise") << "350"
+                                            << "Shift+Right" << 5.0;
+    QTest::newRow("across North counter-clockwise") << "10"
+                                                    << "Shift+Left" << 355.0;
+    QTest::newRow("to exactly North") << "359"
+                                      << "Right" << 360.0;
+    QTest::newRow("Up points straight up") << "90"
+                                           << "Right Up" << 360.0;
+    QTest::newRow("Down points straight down") << "0"
+                                               << "Down" << 180.0;
+    QTest::newRow("Down then a step") << "0"
+                                      << "Down Shift+Left Right*2" << 167.0;
+}
+
+void tst_CompassDialogs::arrowKeysActAsAClick()
+{
+    // The keys, then Enter: what OK stores is what a click at that bearing stores.
+    QFETCH(QString, north);
+    QFETCH(QString, keys);
+    QFETCH(double, bearing);
+    CompassHome h(exampleRooms(), north, QStringLiteral("0"), QStringLiteral("-100"));
+    auto ran = whenModal([&](QWidget* w) {
+        // The plan has the focus when the dialog opens.
+        QTRY_COMPARE(QApplication::focusWidget(), picOf(w));
+        typeKeys(w, keys);
+        QCOMPARE(CurrentLocation->NORTHOFFSET, bearing);
+        // "N" stands on the compass circle (radius 210) at that bearing.
+        const platform::DrawItem* n = textItem(picOf(w)->surface(), QStringLiteral("N"));
+        QVERIFY(n);
+        QCOMPARE(n->x1, CurrentLocation->LABLEX);
+        QCOMPARE(n->y1, CurrentLocation->LABLEY);
+        QVERIFY(std::abs(std::hypot(n->x1, n->y1) - 210) < 1e-3);
+        const double drawn = static_cast<frmSetDirection*>(w)->plan.GetAngle(n->x1, n->y1);
+        QVERIFY2(std::abs(drawn - bearing) < 1e-4 ||
+                     std::abs(std::abs(drawn - bearing) - 360) < 1e-4,
+                 qPrintable(QString::number(drawn)));
+        QCOMPARE(w->findChild<QLabel*>(QStringLiteral("lblCoord"))
+                     ->text()
+                     .section(QStringLiteral("Angle = "), 1),
+                 GeneralNumber(bearing));
+        shot(w, QStringLiteral("setdirection_keys"));
+        typeKeys(w, QStringLiteral("Enter"));
+        QTRY_VERIFY(!w->isVisible());
+    });
+    QVERIFY(frmSetDirection::SetDirection());
+    QVERIFY(*ran);
+    QCOMPARE(h.boxes.count(), 0);
+    QCOMPARE(h.homeOnDisk("NORTHOFFSET"), GeneralNumber(bearing));
+    const QString byKeys = sectorsOnDisk(h);
+
+    // The same North by a click of the mouse, far out on that bearing.
+    CompassHome c(exampleRooms(), north);
+    ran = whenModal([&](QWidget* w) {
+        const double a = bearing * std::numbers::pi / 180;
+        clickPlan(w, 200 * std::sin(a), -200 * std::cos(a));
+        QVERIFY(std::abs(CurrentLocation->NORTHOFFSET - bearing) < 0.5);
+        press(w, "cmdOK");
+    });
+    QVERIFY(frmSetDirection::SetDirection());
+    QVERIFY(*ran);
+    QCOMPARE(byKeys, sectorsOnDisk(c));
+}
+
+void tst_CompassDialogs::keyboardCancelStoresNothing_data()
+{
+    QTest::addColumn<QString>("keys");
+    QTest::newRow("Escape") << "Shift+Right*3 Left Escape";
+    // From the plan: Print Color, Print, OK, Cancel.
+    QTest::newRow("Tab to Cancel, Space") << "Right*40 Tab*4 Space";
+}
+
+void tst_CompassDialogs::keyboardCancelStoresNothing()
+{
+    QFETCH(QString, keys);
+    CompassHome h(exampleRooms(), QStringLiteral("12.5"), QStringLiteral("3"),
+                  QStringLiteral("-7"));
+    const QByteArray rooms = h.env.read(QStringLiteral("Rooms.xml"));
+    const QByteArray homes = h.env.read(QStringLiteral("Locations.xml"));
+    auto ran = whenModal([&](QWidget* w) {
+        QTRY_COMPARE(QApplication::focusWidget(), picOf(w));
+        typeKeys(w, keys);
+        QTRY_VERIFY(!w->isVisible());
+    });
+    QVERIFY(!frmSetDirection::SetDirection());
+    QVERIFY(*ran);
+    QCOMPARE(h.home().NORTHOFFSET, 12.5);
+    QCOMPARE(h.home().LABLEX, 3.0);
+    QCOMPARE(h.home().LABLEY, -7.0);
+    QCOMPARE(h.inMemory(1, "RELATIVEDIRECTION"), QStringLiteral("5"));
+    QCOMPARE(h.env.read(QStringLiteral("Rooms.xml")), rooms);
+    QCOMPARE(h.env.read(QStringLiteral("Locations.xml")), homes);
+    QCOMPARE(h.boxes.count(), 0);
+}
+
+void tst_CompassDialogs::planIsInTheTabOrder()
+{
+    // Tab goes round the plan and the controls below it; Shift+Tab comes back to the plan,
+    // and the arrow keys then turn North again. Room Directions has nothing to turn.
+    CompassHome h;
+    auto ran = whenModal([&](QWidget* w) {
+        QTRY_COMPARE(QApplication::focusWidget(), picOf(w));
+        QStringList order;
+        for (int i = 0; i < 5; ++i) {
+            typeKeys(w, QStringLiteral("Tab"));
+            order << QApplication::focusWidget()->objectName();
+        }
+        QCOMPARE(order, (QStringList{u"chkColor"_s, u"cmdPrint"_s, u"cmdOK"_s, u"cmdCancel"_s,
+                                     u"picFloorPlan"_s}));
+        typeKeys(w, QStringLiteral("Tab"));
+        typeKeys(w, QStringLiteral("Shift+Tab Right*2"));
+        QCOMPARE(QApplication::focusWidget(), picOf(w));
+        QCOMPARE(CurrentLocation->NORTHOFFSET, 2.0);
+        press(w, "cmdCancel");
+    });
+    QVERIFY(!frmSetDirection::SetDirection());
+    QVERIFY(*ran);
+
+    ran = whenModal([&](QWidget* w) {
+        QCOMPARE(picOf(w)->focusPolicy(), Qt::NoFocus);
+        press(w, "cmdClose");
+    });
+    frmRoomDirection::ShowDirection(QStringLiteral("Room B"), 2);
     QVERIFY(*ran);
 }
 

@@ -2,6 +2,7 @@
 // scale, the room drawing and the sector classification, read from the recording surface.
 
 #include "CompassFixture.h"
+#include "TextRecorder.h"
 #include "compass/FloorPlanCompass.h"
 #include "compass/RoomSectors.h"
 #include "foundation/Global.h"
@@ -10,10 +11,13 @@
 #include "home/cLocation.h"
 #include "platform/drawing/DrawSurface.h"
 
+#include <QPainter>
 #include <QTest>
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <numbers>
+#include <span>
 
 using platform::DrawItem;
 using platform::DrawSurface;
@@ -136,6 +140,8 @@ private slots:
     void lettersInTheirSectors();
     void classifyRoomsTable_data();
     void classifyRoomsTable();
+    void namesStayInTheirBoxes_data();
+    void namesStayInTheirBoxes();
 };
 
 void tst_CompassPlan::getAngle_data()
@@ -751,6 +757,116 @@ void tst_CompassPlan::classifyRoomsTable()
         QCOMPARE(got.number[size_t(i)].value_or(0), sectors[i]);
     QCOMPARE(got.stoppedAt, stoppedAt);
     QCOMPARE(got.error, stoppedAt < 0 ? 0 : 13);
+}
+
+namespace
+{
+
+QString longName()
+{
+    // 134 characters, as a hand-edited file may hold.
+    QString name = QStringLiteral("The Long Sunny Morning Room Looking Over The Garden Towards "
+                                  "The Old Oak Trees And The River Beyond The Orchard And Fields");
+    while (name.size() < 134)
+        name += QLatin1Char('s');
+    return name.left(134);
+}
+
+} // namespace
+
+void tst_CompassPlan::namesStayInTheirBoxes_data()
+{
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("length");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("shown"); // some of the name is drawn on the screen
+    QTest::newRow("short, roomy") << 600 << 300 << "Den" << true;
+    QTest::newRow("one long word") << 300 << 200 << "Supercalifragilisticexpialidocious" << true;
+    QTest::newRow("many words") << 320 << 300
+                                << "Master Guest Bedroom With A View Of The Garden And The Old "
+                                   "Oak Tree By The Gate"
+                                << true;
+    QTest::newRow("134 characters") << 400 << 250 << longName() << true;
+    QTest::newRow("narrow and high") << 160 << 500 << "Kitchen Pantry Cupboard" << true;
+    QTest::newRow("wide and low") << 700 << 30 << "Hall Way" << false;
+    QTest::newRow("tiny") << 20 << 20 << "Bath" << false;
+}
+
+void tst_CompassPlan::namesStayInTheirBoxes()
+{
+    // A room of the given size on the floor on show, in a home 2000 inches across (a room of
+    // the next floor sets the scale), drawn on a 600 pixel screen and printed at 600 dots per
+    // inch: each run of text painted lies within the room's box.
+    QFETCH(int, width);
+    QFETCH(int, length);
+    QFETCH(QString, name);
+    QFETCH(bool, shown);
+    CompassHome h({RoomRow{1, 1, 1, name, QStringLiteral("0"), QStringLiteral("0"),
+                           QString::number(width), QString::number(length)},
+                   RoomRow{2, 1, 2, QStringLiteral("Far"), QStringLiteral("0"), QStringLiteral("0"),
+                           QStringLiteral("2000"), QStringLiteral("2000")}});
+    FloorPlanCompass plan(FloorPlanCompass::SetDirectionStyle());
+    selectHome(h.home(), plan);
+    for (int face = 0; face < 2; ++face) {
+        DrawSurface s;
+        double n = 0;
+        if (face == 0) {
+            plan.DrawCompass(s, n, 0, 0);
+            plan.DrawRooms(s);
+        } else {
+            plan.PrintCompass(s, n, 0, 0, true);
+            plan.PrintRooms(s);
+        }
+        QCOMPARE(h.boxes.count(), 0);
+        const DrawItem* text = textItem(s, name);
+        QVERIFY(text);
+        // The kept name knows its box: from its corner to 10 inches short of the far edges.
+        const double x0 = 0 - plan.CenterX;
+        const double y0 = 0 - plan.CenterY;
+        QVERIFY(text->boxed);
+        QCOMPARE(text->x1, x0 + 10);
+        QCOMPARE(text->y1, y0 + 10);
+        QCOMPARE(text->x1 + text->boxWidth, std::max(x0 + 10, x0 + width - 10));
+        QCOMPARE(text->y1 + text->boxHeight, std::max(y0 + 10, y0 + length - 10));
+
+        const QSize device = face == 0 ? QSize(600, 600) : QSize(4800, 6000);
+        TextRecorder recorder(device, face == 0 ? 96 : 600);
+        {
+            QPainter p(&recorder);
+            p.setFont(QFont(QStringLiteral("Sans Serif"), 10));
+            // The rooms only: the compass letters stand anywhere on the wheel.
+            const auto& items = s.items();
+            const auto first = std::find_if(items.begin(), items.end(), [](const DrawItem& i) {
+                return i.kind == DrawItem::Kind::Line;
+            });
+            DrawSurface::paint(p, std::span(first, items.end()), QRectF(QPointF(0, 0), device), 1);
+        }
+        const platform::ScaleMapping map(text->scale, QRectF(QPointF(0, 0), device));
+        const QRectF box = QRectF(map.toDevice(x0, y0), map.toDevice(x0 + width, y0 + length))
+                               .adjusted(-0.5, -0.5, 0.5, 0.5);
+        QString drawn;
+        for (const TextRecorder::Run& run : recorder.runs()) {
+            QVERIFY2(box.contains(run.rect), qPrintable(run.text));
+            drawn += run.text;
+        }
+        if (qEnvironmentVariableIsSet("FS_SHOW_NAMES"))
+            qInfo() << face << drawn;
+        if (face == 0)
+            QCOMPARE(!drawn.isEmpty(), shown);
+        // Each line is a part of the name, cut with "…" where it ends short; with no cut, the
+        // whole name shows.
+        bool cut = false;
+        for (const TextRecorder::Run& run : recorder.runs()) {
+            QString part = run.text;
+            if (part.endsWith(QChar(0x2026))) {
+                part.chop(1);
+                cut = true;
+            }
+            QVERIFY2(part.isEmpty() || name.contains(part.trimmed()), qPrintable(run.text));
+        }
+        if (!cut && !drawn.isEmpty())
+            QCOMPARE(drawn.remove(QLatin1Char(' ')), name.simplified().remove(QLatin1Char(' ')));
+    }
 }
 
 QTEST_MAIN(tst_CompassPlan)

@@ -3,11 +3,15 @@
 
 #include "HomeTestSupport.h"
 #include "TestEnvironment.h"
+#include "TextRecorder.h"
 #include "foundation/cXMLHandler.h"
 #include "main_window/FloorPlanView.h"
 
 #include <QApplication>
+#include <QGraphicsItem>
+#include <QGraphicsScene>
 #include <QImage>
+#include <QPainter>
 #include <QTest>
 #include <algorithm>
 
@@ -40,6 +44,24 @@ int darkest(const QImage& image, const QRect& part)
     return out;
 }
 
+// Shows floor 2 of the program folder's Rooms.xml over the outlines of floor 1, on a 600 by 600
+// plan of as many pixels.
+void showFloorTwo(const TestEnvironment& env, FloorPlanView& view)
+{
+    cXMLHandler rooms;
+    QVERIFY(rooms.LoadDocument(env.file(QStringLiteral("Rooms.xml"))));
+    view.setFrameShape(QFrame::NoFrame);
+    view.resize(600, 600);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    view.setPlanSize(600, 600);
+    view.model().Fill(rooms, 2);
+    view.showRooms();
+    QList<PlanOutline> outlines;
+    FloorPlanModel::ReadOutlines(rooms, 1, outlines);
+    view.setOutlines(outlines);
+}
+
 } // namespace
 
 class TestFloorPlanView : public QObject
@@ -47,6 +69,8 @@ class TestFloorPlanView : public QObject
     Q_OBJECT
 private slots:
     void outlinesStandApartBehindTheBoxes();
+    void namesStayInTheirBoxes_data();
+    void namesStayInTheirBoxes();
 };
 
 void TestFloorPlanView::outlinesStandApartBehindTheBoxes()
@@ -58,20 +82,8 @@ void TestFloorPlanView::outlinesStandApartBehindTheBoxes()
               withRows(QStringLiteral("Rooms.xml"), room(1, 1, "Old Den", 300, 300, 200, 150) +
                                                         room(2, 1, "Under", 100, 50, 200, 60) +
                                                         room(3, 2, "Top Room", 0, 0, 150, 150)));
-    cXMLHandler rooms;
-    QVERIFY(rooms.LoadDocument(env.file(QStringLiteral("Rooms.xml"))));
-
     FloorPlanView view;
-    view.setFrameShape(QFrame::NoFrame);
-    view.resize(600, 600);
-    view.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&view));
-    view.setPlanSize(600, 600);
-    view.model().Fill(rooms, 2);
-    view.showRooms();
-    QList<PlanOutline> outlines;
-    FloorPlanModel::ReadOutlines(rooms, 1, outlines);
-    view.setOutlines(outlines);
+    showFloorTwo(env, view);
     QCOMPARE(view.scale(), 1.0);
 
     const QImage image = view.viewport()->grab().toImage();
@@ -111,6 +123,93 @@ void TestFloorPlanView::outlinesStandApartBehindTheBoxes()
     for (int x = 151; x <= 300; ++x)
         seen += image.pixel(x, 50) == outline;
     QVERIFY(seen > 50);
+}
+
+void TestFloorPlanView::namesStayInTheirBoxes_data()
+{
+    // Plan inches at one pixel an inch.
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("length");
+    QTest::addColumn<QString>("name");
+    // The lines drawn, one a line, in the box and (after "|") in the outline, where they differ;
+    // "*" for any.
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("short") << 150 << 60 << "Den"
+                           << "Den";
+    QTest::newRow("words elided") << 60 << 100 << "Conservatory Bedroom"
+                                  << "*";
+    // A box shows its name one word a line, and its outline the whole name on one line.
+    QTest::newRow("one word a line") << 220 << 60 << "Master Guest Bedroom"
+                                     << "Master\nGuest\nBedroom|Master Guest Bedroom";
+    QTest::newRow("words wrap") << 90 << 80 << "Master Guest Bedroom"
+                                << "*";
+    QTest::newRow("one long word") << 70 << 80 << "Supercalifragilisticexpialidocious"
+                                   << "*";
+    QTest::newRow("many words") << 120 << 50
+                                << "Master Guest Bedroom With A View Of The Garden And The Oak"
+                                << "*";
+    QTest::newRow("134 characters")
+        << 200 << 100 << QStringLiteral("Longname ").repeated(15).left(134) << "*";
+    QTest::newRow("too low") << 200 << 8 << "Hall"
+                             << "";
+    QTest::newRow("too narrow") << 6 << 200 << "Bath"
+                                << "";
+}
+
+void TestFloorPlanView::namesStayInTheirBoxes()
+{
+    // One box on the floor on show and the same room as an outline of the floor before, side
+    // by side; what the scene paints of their names lies inside each, as painted for the screen.
+    QFETCH(int, width);
+    QFETCH(int, length);
+    QFETCH(QString, name);
+    QFETCH(QString, expected);
+    TestEnvironment env(false);
+    const QByteArray desc = name.toUtf8();
+    env.write(QStringLiteral("Rooms.xml"),
+              withRows(QStringLiteral("Rooms.xml"),
+                       room(1, 2, desc.constData(), 20, 20, width, length) +
+                           room(2, 1, desc.constData(), 300, 20, width, length)));
+    FloorPlanView view;
+    showFloorTwo(env, view);
+    QCOMPARE(view.scale(), 1.0);
+
+    // The paint calls themselves: the boxes' kept pictures would hide them.
+    for (QGraphicsItem* item : view.scene()->items())
+        item->setCacheMode(QGraphicsItem::NoCache);
+    TextRecorder recorder(view.viewport()->size());
+    {
+        QPainter p(&recorder);
+        p.setFont(view.font());
+        view.render(&p, QRectF(QPointF(0, 0), view.viewport()->size()), view.viewport()->rect());
+    }
+    const QRectF boxRect = QRectF(20, 20, width, length).adjusted(-0.5, -0.5, 0.5, 0.5);
+    const QRectF outlineRect = QRectF(300, 20, width, length).adjusted(-0.5, -0.5, 0.5, 0.5);
+    QStringList inBox;
+    QStringList inOutline;
+    for (const TextRecorder::Run& run : recorder.runs()) {
+        if (boxRect.contains(run.rect))
+            inBox << run.text;
+        else if (outlineRect.contains(run.rect))
+            inOutline << run.text;
+        else
+            QFAIL(qPrintable(QStringLiteral("\"%1\" at %2,%3 %4x%5 runs out of its box")
+                                 .arg(run.text)
+                                 .arg(run.rect.x())
+                                 .arg(run.rect.y())
+                                 .arg(run.rect.width())
+                                 .arg(run.rect.height())));
+    }
+    if (qEnvironmentVariableIsSet("FS_SHOW_NAMES"))
+        qInfo() << inBox << inOutline;
+    if (expected != QStringLiteral("*")) {
+        const QStringList forms = expected.split(QLatin1Char('|'));
+        QCOMPARE(inBox.join(QLatin1Char('\n')), forms.first());
+        QCOMPARE(inOutline.join(QLatin1Char('\n')), forms.last());
+    } else {
+        QVERIFY(!inBox.isEmpty());
+        QVERIFY(!inOutline.isEmpty());
+    }
 }
 
 QTEST_MAIN(TestFloorPlanView)

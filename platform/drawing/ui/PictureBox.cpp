@@ -1,8 +1,10 @@
 #include "PictureBox.h"
 
 #include <QImage>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPen>
 
 namespace platform
 {
@@ -94,6 +96,7 @@ QImage PictureBox::render() const
     QPainter p(&image);
     p.setFont(font());
     DrawSurface::paint(p, m_surface->items(), QRectF(rect()), 1.0);
+    paintFocus(p);
     return image;
 }
 
@@ -101,6 +104,41 @@ void PictureBox::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
     m_cache.paint(p, m_surface->items(), m_surface->backdropCount(), QRectF(rect()), 1.0);
+    paintFocus(p);
+}
+
+void PictureBox::paintFocus(QPainter& painter) const
+{
+    if (!hasFocus())
+        return;
+    // Keyboard users see where their keys go: a frame in the highlight colour round the
+    // drawing, which it leaves as it is.
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setPen(QPen(palette().color(QPalette::Highlight), 2));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
+    painter.restore();
+}
+
+void PictureBox::keyPressEvent(QKeyEvent* event)
+{
+    event->ignore();
+    emit KeyDown(event);
+    if (!event->isAccepted())
+        QWidget::keyPressEvent(event);
+}
+
+void PictureBox::focusInEvent(QFocusEvent* event)
+{
+    QWidget::focusInEvent(event);
+    update();
+}
+
+void PictureBox::focusOutEvent(QFocusEvent* event)
+{
+    QWidget::focusOutEvent(event);
+    update();
 }
 
 void PictureBox::mouseMoveEvent(QMouseEvent* event)
