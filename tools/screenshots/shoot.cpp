@@ -7,6 +7,7 @@
 #include "foundation/clsRegistry.h"
 #include "main_window/Startup.h"
 #include "main_window/frmView.h"
+#include "platform/ItemDataControls.h"
 #include "platform/MessageBoxes.h"
 #include "platform/QtBoxes.h"
 
@@ -106,6 +107,10 @@ int main(int argc, char* argv[])
         return 1;
 
     locations->trigger();
+    settle(500);
+    // The upper floor, with the rooms of the ground floor drawn faintly behind its own.
+    if (auto* floors = view->findChild<platform::ItemDataComboBox*>(QStringLiteral("cboFloors")))
+        floors->setListIndex(floors->count() - 1);
     settle(800);
     failed += !save(view, out.filePath(QStringLiteral("main-window.png")));
     failed += !shootModal(rooms, out.filePath(QStringLiteral("room-report.png")));
