@@ -1,5 +1,6 @@
 #include "ElasticPanel.h"
 
+#include "WrappedLabel.h"
 #include "foundation/ui/ElidedLabel.h"
 
 #include <QHBoxLayout>
@@ -32,7 +33,8 @@ ElasticPanel::ElasticPanel(Kind kind, QWidget* parent) : QFrame(parent)
     auto* layout = new QHBoxLayout(this);
     // A title stays on one line, shortened when it is longer than the pane is wide (a name
     // without blanks cannot wrap, and would widen the window past the screen).
-    m_text = kind == Kind::Title ? new ElidedLabel(this) : new QLabel(this);
+    m_text =
+        kind == Kind::Title ? static_cast<QLabel*>(new ElidedLabel(this)) : new WrappedLabel(this);
     m_text->setTextFormat(Qt::PlainText);
     m_text->setWordWrap(kind != Kind::Title);
     if (kind == Kind::Title) {

@@ -66,8 +66,10 @@ public:
         painter->setPen(FloorPlanView::boxFrameColor());
         painter->drawRect(device.adjusted(0, 0, -1, -1));
         painter->setPen(widget ? widget->palette().color(QPalette::Text) : QColor(Qt::black));
-        // Inside the frame, 3 pixels from its sides and 2 from its top and bottom.
-        platform::DrawFittedText(*painter, QRectF(device).adjusted(3, 2, -3, -2), m_text);
+        // One word a line, inside the frame: 3 pixels from its sides and 2 from its top and
+        // bottom.
+        platform::DrawFittedText(*painter, QRectF(device).adjusted(3, 2, -3, -2), m_text,
+                                 platform::TextLines::WordEach);
         painter->restore();
     }
 
@@ -318,7 +320,8 @@ void FloorPlanView::drawBackground(QPainter* painter, const QRectF& rect)
         painter->save();
         painter->resetTransform();
         painter->setPen(outlineColor());
-        platform::DrawFittedText(*painter, QRectF(at, far), o.DESCRIPTION);
+        platform::DrawFittedText(*painter, QRectF(at, far), o.DESCRIPTION,
+                                 platform::TextLines::Single);
         painter->restore();
     }
 }

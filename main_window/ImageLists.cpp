@@ -29,13 +29,35 @@ namespace
 {
 
 qint64 g_rendered = 0;
+qint64 g_read = 0;
+
+// The drawing of one picture, read from its SVG when a size of it is first drawn and shared by
+// every copy of the icon.
+class SvgDrawing
+{
+public:
+    explicit SvgDrawing(QString resource) : m_resource(std::move(resource)) {}
+
+    void render(QPainter* painter, const QRectF& rect)
+    {
+        if (!m_svg) {
+            m_svg = std::make_unique<QSvgRenderer>(m_resource);
+            ++g_read;
+        }
+        m_svg->render(painter, rect);
+    }
+
+private:
+    QString m_resource;
+    std::unique_ptr<QSvgRenderer> m_svg;
+};
 
 // A picture drawn from its SVG only at the size asked for, when it is asked for, and kept at
-// that size. The parsed drawing is shared by every copy of the icon.
+// that size.
 class SvgPictureEngine : public QIconEngine
 {
 public:
-    explicit SvgPictureEngine(std::shared_ptr<QSvgRenderer> svg) : m_svg(std::move(svg)) {}
+    explicit SvgPictureEngine(std::shared_ptr<SvgDrawing> svg) : m_svg(std::move(svg)) {}
 
     void paint(QPainter* painter, const QRect& rect, QIcon::Mode, QIcon::State) override
     {
@@ -71,24 +93,21 @@ public:
     QString key() const override { return QStringLiteral("SvgPictureEngine"); }
 
 private:
-    std::shared_ptr<QSvgRenderer> m_svg;
+    std::shared_ptr<SvgDrawing> m_svg;
     QHash<quint64, QPixmap> m_drawn; // by width << 32 | height
 };
 
 } // namespace
 
-// The picture of one resource. The drawing is parsed once and checked here, so that a broken
-// picture is an error of the caller at once; it is drawn only when a size of it is shown.
+// The picture of one resource the list holds. Its SVG is read when the picture is first drawn,
+// not when it is asked for: a pane fills pictures it may never show.
 static QIcon rendered(const QString& resource)
 {
     static QHash<QString, QIcon> drawn;
     const auto it = drawn.constFind(resource);
     if (it != drawn.constEnd())
         return *it;
-    auto svg = std::make_shared<QSvgRenderer>(resource);
-    if (!svg->isValid())
-        throw platform::VbError(ErrElementNotFound, QStringLiteral("Element not found"));
-    const QIcon icon(new SvgPictureEngine(std::move(svg)));
+    const QIcon icon(new SvgPictureEngine(std::make_shared<SvgDrawing>(resource)));
     drawn.insert(resource, icon);
     return icon;
 }
@@ -96,6 +115,11 @@ static QIcon rendered(const QString& resource)
 qint64 PicturesRendered()
 {
     return g_rendered;
+}
+
+qint64 PicturesRead()
+{
+    return g_read;
 }
 
 ImageList::ImageList(QString name, QString folder, QStringList keys)

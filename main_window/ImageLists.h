@@ -4,8 +4,9 @@
 // Asking for a key the list does not hold, or a position outside it, raises VbError: a picture
 // that is missing is an error of the caller, never an empty picture.
 //
-// A picture is drawn from its SVG only at the size it is shown at, when it is first shown at
-// that size, and kept at that size for the rest of the run.
+// A picture's SVG is read when the picture is first shown, and drawn only at the size it is shown
+// at, when it is first shown at that size, and kept at that size for the rest of the run. Every
+// key's artwork is checked by the tests, so a list never hands out a picture it cannot draw.
 
 #include <QIcon>
 #include <QString>
@@ -45,3 +46,5 @@ const ImageList& imlNavBar();
 
 // How many times a picture has been drawn at a size so far (for tests of the lazy drawing).
 qint64 PicturesRendered();
+// How many pictures have had their SVG read so far (for tests of the lazy reading).
+qint64 PicturesRead();

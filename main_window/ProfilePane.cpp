@@ -5,6 +5,7 @@
 
 #include "ElasticPanel.h"
 #include "FormState.h"
+#include "WrappedLabel.h"
 #include "foundation/NameLength.h"
 #include "platform/ItemDataControls.h"
 
@@ -145,13 +146,14 @@ void ProfilePane::buildPane()
     lblAdjBirthYear->setToolTip(QStringLiteral("The Chinese calendar begins in early February"));
     grid->addWidget(lblAdjBirthYear, 4, 0, 1, 3);
 
-    auto* info =
-        label(form, "lblInfo",
-              QStringLiteral("To personalize your feng shui recommendations, calculate your KUA or "
-                             "9 Ki number.  Enter the date of your birth (using the western "
-                             "calendar), and your gender. Click Calculate when ready.   Or, if you "
-                             "know your 9 Ki number you may enter it in the space provided.  When "
-                             "finished Click Save to save the profile."));
+    auto* info = new WrappedLabel(
+        QStringLiteral("To personalize your feng shui recommendations, calculate your KUA or "
+                       "9 Ki number.  Enter the date of your birth (using the western "
+                       "calendar), and your gender. Click Calculate when ready.   Or, if you "
+                       "know your 9 Ki number you may enter it in the space provided.  When "
+                       "finished Click Save to save the profile."),
+        form);
+    info->setObjectName(QStringLiteral("lblInfo"));
     info->setWordWrap(true);
     info->setTextFormat(Qt::PlainText);
     info->setFrameShape(QFrame::StyledPanel);
@@ -234,7 +236,7 @@ QWidget* ProfilePane::buildSummaryTab()
     grid->setColumnStretch(0, 1);
     grid->setColumnStretch(1, 1);
     layout->addLayout(grid);
-    lblSummary = new QLabel(page);
+    lblSummary = new WrappedLabel(page);
     lblSummary->setObjectName(QStringLiteral("lblSummary"));
     layout->addWidget(scrolled(lblSummary, page), 1);
     return page;
@@ -269,7 +271,7 @@ QWidget* ProfilePane::buildElementsTab()
     row->addWidget(summaryPanel(QStringLiteral("vsElement"), page), 1);
     row->addWidget(summaryPanel(QStringLiteral("vsColor"), page), 1);
     layout->addLayout(row);
-    lblElementDescription = new QLabel(page);
+    lblElementDescription = new WrappedLabel(page);
     lblElementDescription->setObjectName(QStringLiteral("lblElementDescription"));
     layout->addWidget(scrolled(lblElementDescription, page), 1);
     return page;

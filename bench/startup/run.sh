@@ -4,8 +4,8 @@
 # empty window, the window with a label, and the frame (menu bar, tool bar, status bar, label,
 # combo box, line edit), which is the one the start-up goals are set against.
 #   bench/startup/run.sh [N]     (from the build folder's bench/startup, after building)
-# "ours+close" is the program leaving by closing its window (its placement saved), as a user's
-# run ends. Offscreen unless QT_QPA_PLATFORM says otherwise, e.g. on a virtual X server:
+# Every window is painted once and left open as the process ends; "ours+close" is the program
+# then closing its window (its placement saved), as a user's run ends. Offscreen unless QT_QPA_PLATFORM says otherwise, e.g. on a virtual X server:
 #   xvfb-run -a env QT_QPA_PLATFORM=xcb bench/startup/run.sh 20
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)

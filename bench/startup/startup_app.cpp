@@ -1,8 +1,8 @@
 // The program's own start on the data folder given as the first argument: Main() shows the main
 // window with the last profile and home, then the program leaves as soon as its event loop has
-// run once. A second argument names a PNG file the shown window is saved to. With "--close" it
-// leaves by closing the main window, as File, Exit does, so the run ends with the window's
-// placement saved as the program's own run does.
+// run once, its window still open. A second argument names a PNG file the shown window is saved
+// to. With "--close" it leaves by closing the main window, as File, Exit does, so the run ends
+// with the window's placement saved as the program's own run does.
 
 #include "main_window/Startup.h"
 #include "main_window/frmView.h"
@@ -31,9 +31,17 @@ int main(int argc, char* argv[])
     QTimer::singleShot(0, &app, [&] {
         if (!picture.isEmpty() && frmView::Current())
             frmView::Current()->grab().save(picture);
-        if (closeWindow && frmView::Current())
+        // exit(), not quit(): quit() closes every window first, before the first painting, and
+        // saves the window's placement on every run; only "--close" ends as a user's run does,
+        // after the window has been painted once.
+        if (!closeWindow || !frmView::Current()) {
+            QCoreApplication::exit(0);
+            return;
+        }
+        QTimer::singleShot(0, &app, [] {
             frmView::Current()->close();
-        QCoreApplication::quit();
+            QCoreApplication::exit(0);
+        });
     });
     const int result = frmView::Current() ? app.exec() : 1;
     delete frmView::Current();

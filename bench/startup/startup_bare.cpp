@@ -52,6 +52,7 @@ int main(int argc, char* argv[])
         window.setCentralWidget(new QLabel(QStringLiteral("Enter Your Name:"), &window));
     window.resize(800, 600);
     window.show();
-    QTimer::singleShot(0, &app, &QCoreApplication::quit);
+    // Left as the program's start is left: the window still open (quit() would close it first).
+    QTimer::singleShot(0, &app, [] { QCoreApplication::exit(0); });
     return app.exec();
 }

@@ -291,7 +291,7 @@ void DrawSurface::paint(QPainter& painter, std::span<const DrawItem> items, cons
             const QPointF p = map.toDevice(item.x1, item.y1);
             if (item.boxed) {
                 const QPointF far = map.toDevice(item.x1 + item.boxWidth, item.y1 + item.boxHeight);
-                DrawFittedText(painter, QRectF(p, far).normalized(), item.text);
+                DrawFittedText(painter, QRectF(p, far).normalized(), item.text, TextLines::Single);
                 break;
             }
             painter.drawText(QRectF(p, QSizeF(1, 1)),

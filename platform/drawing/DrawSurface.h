@@ -140,8 +140,8 @@ public:
     // weight and the foreground colour. The current position is left where it was.
     void Print(const QString& text);
     // The same, kept inside the box of `width` by `height` user units from the current
-    // position: broken into lines at its blanks, and cut with "…" where it does not fit
-    // (FitText). The box is measured on the face the drawing is painted on, at its size.
+    // position: on one line, cut with "…" where it does not fit (FitText). The box is measured on
+    // the face the drawing is painted on, at its size.
     void PrintInBox(const QString& text, double width, double height);
     // Empties the display list and puts the current position at (0, 0).
     void Cls();

@@ -18,7 +18,8 @@ QString elided(const QString& line, const QFontMetricsF& metrics, double width)
 
 } // namespace
 
-QStringList FitText(const QString& text, const QFontMetricsF& metrics, const QSizeF& box)
+QStringList FitText(const QString& text, const QFontMetricsF& metrics, const QSizeF& box,
+                    TextLines form)
 {
     const double width = box.width();
     const double height = box.height();
@@ -28,20 +29,14 @@ QStringList FitText(const QString& text, const QFontMetricsF& metrics, const QSi
         qsizetype(std::floor((height - metrics.height()) / std::max(1.0, metrics.lineSpacing()))) +
         1;
 
-    const QStringList words = text.simplified().split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    const QString simple = text.simplified();
     QStringList lines;
-    QString line;
-    for (const QString& word : words) {
-        const QString longer = line.isEmpty() ? word : line + QLatin1Char(' ') + word;
-        if (line.isEmpty() || metrics.horizontalAdvance(longer) <= width) {
-            line = longer;
-            continue;
-        }
-        lines.append(line);
-        line = word;
+    if (form == TextLines::Single) {
+        if (!simple.isEmpty())
+            lines.append(simple);
+    } else {
+        lines = simple.split(QLatin1Char(' '), Qt::SkipEmptyParts);
     }
-    if (!line.isEmpty())
-        lines.append(line);
 
     if (lines.size() > maxLines) {
         // The last line that fits shows that more follows.
@@ -63,10 +58,10 @@ QStringList FitText(const QString& text, const QFontMetricsF& metrics, const QSi
     return lines;
 }
 
-void DrawFittedText(QPainter& painter, const QRectF& box, const QString& text)
+void DrawFittedText(QPainter& painter, const QRectF& box, const QString& text, TextLines form)
 {
     const QFontMetricsF metrics(painter.font(), painter.device());
-    const QStringList lines = FitText(text, metrics, box.size());
+    const QStringList lines = FitText(text, metrics, box.size(), form);
     double top = box.top();
     for (const QString& line : lines) {
         painter.drawText(QPointF(box.left(), top + metrics.ascent()), line);

@@ -131,11 +131,16 @@ void TestFloorPlanView::namesStayInTheirBoxes_data()
     QTest::addColumn<int>("width");
     QTest::addColumn<int>("length");
     QTest::addColumn<QString>("name");
-    QTest::addColumn<QString>("expected"); // the lines drawn, one a line; "*" for any
+    // The lines drawn, one a line, in the box and (after "|") in the outline, where they differ;
+    // "*" for any.
+    QTest::addColumn<QString>("expected");
     QTest::newRow("short") << 150 << 60 << "Den"
                            << "Den";
-    QTest::newRow("words share a line") << 220 << 60 << "Master Guest Bedroom"
-                                        << "Master Guest Bedroom";
+    QTest::newRow("words elided") << 60 << 100 << "Conservatory Bedroom"
+                                  << "*";
+    // A box shows its name one word a line, and its outline the whole name on one line.
+    QTest::newRow("one word a line") << 220 << 60 << "Master Guest Bedroom"
+                                     << "Master\nGuest\nBedroom|Master Guest Bedroom";
     QTest::newRow("words wrap") << 90 << 80 << "Master Guest Bedroom"
                                 << "*";
     QTest::newRow("one long word") << 70 << 80 << "Supercalifragilisticexpialidocious"
@@ -198,8 +203,9 @@ void TestFloorPlanView::namesStayInTheirBoxes()
     if (qEnvironmentVariableIsSet("FS_SHOW_NAMES"))
         qInfo() << inBox << inOutline;
     if (expected != QStringLiteral("*")) {
-        QCOMPARE(inBox.join(QLatin1Char('\n')), expected);
-        QCOMPARE(inOutline.join(QLatin1Char('\n')), expected);
+        const QStringList forms = expected.split(QLatin1Char('|'));
+        QCOMPARE(inBox.join(QLatin1Char('\n')), forms.first());
+        QCOMPARE(inOutline.join(QLatin1Char('\n')), forms.last());
     } else {
         QVERIFY(!inBox.isEmpty());
         QVERIFY(!inOutline.isEmpty());

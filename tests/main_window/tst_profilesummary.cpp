@@ -16,6 +16,8 @@
 #include <QLabel>
 #include <QPainter>
 #include <QRadioButton>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTest>
 #include <cmath>
 #include <pugixml.hpp>
@@ -153,6 +155,42 @@ class TestProfileSummary : public QObject
     Q_OBJECT
 
 private slots:
+    // First of the tests, so that no picture has been drawn yet: asking for a picture reads no
+    // SVG; its first drawing reads it once for every copy of the icon.
+    void picturesAreReadWhenFirstDrawn()
+    {
+        const qint64 before = PicturesRead();
+        const QIcon red = ilColors().picture(QStringLiteral("Red"));
+        const QIcon again = ilColors().picture(QStringLiteral("Red"));
+        const QIcon trigram = ilTrigrams().pictureAt(3);
+        QCOMPARE(PicturesRead(), before);
+        QCOMPARE(red.pixmap(20, 20).size(), QSize(20, 20));
+        QCOMPARE(PicturesRead(), before + 1);
+        again.pixmap(30, 30);
+        QCOMPARE(PicturesRead(), before + 1);
+        trigram.pixmap(20, 20);
+        QCOMPARE(PicturesRead(), before + 2);
+    }
+
+    // Every key of every list draws a picture, those the reference files name and the rest.
+    void everyListKeyHasAPicture_data()
+    {
+        QTest::addColumn<QString>("list");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("position");
+        for (const ImageList* l : {&ilDirections(), &ilAnimals(), &ilColors(), &ilSymbols(),
+                                   &ilElements(), &ilTODs(), &ilTrigrams(), &imlNavBar()}) {
+            for (const QString& key : l->keys())
+                QTest::newRow(qPrintable(l->name() + u'/' + key)) << l->name() << key << 0;
+            if (l == &ilTrigrams())
+                for (int position = 1; position <= l->count(); ++position)
+                    QTest::newRow(qPrintable(l->name() + u'/' + QString::number(position)))
+                        << l->name() << QString() << position;
+        }
+    }
+
+    void everyListKeyHasAPicture() { everyReferenceNameHasAPicture(); }
+
     void everyReferenceNameHasAPicture_data()
     {
         QTest::addColumn<QString>("list");
@@ -253,6 +291,23 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(f.view()));
         QVERIFY(animal->isVisible());
         QCOMPARE(animal->pictureLabel()->pixmap().size(), QSize(48, 48));
+
+        // A panel on a tab not chosen draws its picture when the user chooses the tab.
+        auto* success = panel(f, QStringLiteral("vsSuccessDirection"));
+        QVERIFY(success->hasPicture());
+        QVERIFY(!success->isVisible());
+        QVERIFY(success->pictureLabel()->pixmap().isNull());
+        auto* tabs = f.find<QTabWidget>(QStringLiteral("tabProfile"));
+        QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, {}, tabs->tabBar()->tabRect(1).center());
+        QCOMPARE(tabs->currentIndex(), 1);
+        QVERIFY(success->isVisible());
+        QCOMPARE(success->pictureLabel()->pixmap().size(), QSize(48, 48));
+        const QImage drawn = success->pictureLabel()->pixmap().toImage();
+        QSet<QRgb> colours;
+        for (int y = 0; y < 48; y += 3)
+            for (int x = 0; x < 48; x += 3)
+                colours.insert(drawn.pixel(x, y));
+        QVERIFY(colours.size() > 2);
     }
 
     // At panel size every time of day is told from every other by its sky, and the day's three
