@@ -55,13 +55,7 @@ cProfile::cProfile()
         m_dataFolder = platform::dataFolder();
         LoadProfiles();
         oKUAYear = std::make_unique<cKUAYear>();
-        oDirection = std::make_unique<cDirection>();
-        oPersonalDirection = std::make_unique<cPersonalDirection>();
-        oElement = std::make_unique<cElement>();
-        oColor = std::make_unique<cColor>();
-        oSymbol = std::make_unique<cSymbol>();
-        oTOD = std::make_unique<cTOD>();
-        oTrigram = std::make_unique<cTrigram>();
+        createDetails();
         oAnimal = std::make_unique<cAnimal>();
     });
 }
@@ -209,6 +203,13 @@ bool cProfile::GetProfile(const std::optional<QString>& vProfile)
 // person's, which the summary, the reports and the advice would show as this one's.
 void cProfile::clearDetails()
 {
+    createDetails();
+    Ref(oAnimal).Clear();
+}
+
+// The seven records that follow from the direction, each new and loading its file.
+void cProfile::createDetails()
+{
     oDirection = std::make_unique<cDirection>();
     oPersonalDirection = std::make_unique<cPersonalDirection>();
     oElement = std::make_unique<cElement>();
@@ -216,7 +217,6 @@ void cProfile::clearDetails()
     oSymbol = std::make_unique<cSymbol>();
     oTOD = std::make_unique<cTOD>();
     oTrigram = std::make_unique<cTrigram>();
-    Ref(oAnimal).Clear();
 }
 
 // One box for a row read with values taken as not worked out; reading the same row again at

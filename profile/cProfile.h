@@ -133,6 +133,7 @@ private:
     void FetchKUAYear();
     void GetDetails();
     void clearDetails();
+    void createDetails();
     void tellUnreadRow(const QString& storedId, const QStringList& unread,
                        const QString& outOfRange);
     void writeFields(cXMLHandler& x) const;
