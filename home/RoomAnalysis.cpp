@@ -256,7 +256,7 @@ double frameShift(Run& run, const VSPrinter& vp)
         height = run.oneLineHeight(font, width, vp.IndentTab());
     } else {
         for (const report::TextLine& line :
-             report::layoutLines(header, font, width, width, vp.IndentTab()))
+             report::captionLines(header, font, width, vp.IndentTab()))
             height += line.height;
     }
     const double band = vp.MarginTop() - vp.MarginHeader();

@@ -28,9 +28,28 @@ QRect ElidedLabel::textRect() const
     return r;
 }
 
+void ElidedLabel::setKeptSuffix(const QString& suffix)
+{
+    m_keptSuffix = suffix;
+    update();
+}
+
 QString ElidedLabel::shownText() const
 {
-    return fontMetrics().elidedText(text(), Qt::ElideRight, textRect().width());
+    const QFontMetrics fm = fontMetrics();
+    const QString whole = text();
+    const int width = textRect().width();
+    if (fm.horizontalAdvance(whole) <= width)
+        return whole;
+    if (!m_keptSuffix.isEmpty() && whole.size() > m_keptSuffix.size() &&
+        whole.endsWith(m_keptSuffix)) {
+        const QString head = whole.chopped(m_keptSuffix.size());
+        const int room = width - fm.horizontalAdvance(m_keptSuffix);
+        const QString shortened = fm.elidedText(head, Qt::ElideRight, room);
+        if (!shortened.isEmpty() && shortened != head)
+            return shortened + m_keptSuffix;
+    }
+    return fm.elidedText(whole, Qt::ElideRight, width);
 }
 
 QSize ElidedLabel::minimumSizeHint() const

@@ -1,6 +1,7 @@
 #pragma once
 // A one-line label that never asks for the width of its whole text: a text longer than the label
-// shows its start and "…", and the tool tip then shows it whole. text() is always the whole text,
+// shows its start and "…" (or its start, "…" and a suffix kept whole), and the tool tip then
+// shows it whole. text() is always the whole text,
 // so callers read and write it as on any label. For the status bar's panels and the caption bands,
 // where a long name (a home of 200 characters) would otherwise widen the window past the screen.
 
@@ -14,6 +15,11 @@ public:
 
     // The text as drawn at the label's present width.
     QString shownText() const;
+    // A text that ends with `suffix` (" Room Report" after a home's name) is shortened before the
+    // suffix, so the suffix stays whole as long as it fits with the ellipsis; other texts, and
+    // a label too narrow even for that, shorten at the end as usual. The empty text keeps none.
+    void setKeptSuffix(const QString& suffix);
+    QString keptSuffix() const { return m_keptSuffix; }
     bool isElided() const { return shownText() != text(); }
 
     // As wide as a few letters and the ellipsis, as high as one line.
@@ -26,4 +32,6 @@ protected:
 
 private:
     QRect textRect() const;
+
+    QString m_keptSuffix;
 };

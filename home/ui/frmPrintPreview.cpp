@@ -3,6 +3,7 @@
 #include "foundation/Global.h"
 #include "foundation/ModuleState.h"
 #include "foundation/modRooms.h"
+#include "foundation/ui/ElidedLabel.h"
 #include "foundation/ui/FormSettings.h"
 #include "home/cLocation.h"
 #include "platform/VbError.h"
@@ -49,7 +50,10 @@ void frmPrintPreview::PrintRoomReport()
     std::unique_ptr<frmPrintPreview> w;
     const bool filled = Guarded(QStringLiteral("frmPrintPreview.PrintRoomReport"), false, [&] {
         w.reset(new frmPrintPreview(QApplication::activeWindow()));
-        w->vsTop->setText(currentHome().DESCRIPTION + QStringLiteral(" Room Report"));
+        const QString suffix = QStringLiteral(" Room Report");
+        if (auto* band = qobject_cast<ElidedLabel*>(w->vsTop))
+            band->setKeptSuffix(suffix); // a long home name is shortened, the suffix stays
+        w->vsTop->setText(currentHome().DESCRIPTION + suffix);
         w->Rebuild();
         return true;
     });

@@ -105,6 +105,13 @@ qint32 selectedOr(const platform::ItemDataComboBox& list, qint32 fallback)
     return index >= 0 ? list.itemDataAt(index) : fallback;
 }
 
+// A list without a selection (its file could not be read, or the room's id is not in it) keeps
+// the id the room has; a room without one (a new room, an unreadable value) takes `fallback`.
+qint32 selectedOrKept(const platform::ItemDataComboBox& list, qint32 stored, qint32 fallback)
+{
+    return selectedOr(list, stored > 0 ? stored : fallback);
+}
+
 // An entry for every row of the store in file order: the text of `name`, the id of `id` as item
 // data. A store without rows adds nothing.
 void addRows(platform::ItemDataComboBox& list, cXMLHandler& xml, const char* name, const char* id)
@@ -577,7 +584,7 @@ bool frmRoom::LoadRoomFromScreen()
         // Everything is read before the room changes, so a refusal leaves the room as it was.
         const QString description =
             txtDescription->text().isEmpty() ? QStringLiteral("Unknown") : txtDescription->text();
-        const qint32 roomType = selectedOr(*cboRoomType, 1);
+        const qint32 roomType = selectedOrKept(*cboRoomType, room.ROOMTYPEID, 1);
         qint32 floor = room.FLOORID;
         if (cboFloors->currentIndex() >= 0)
             floor = cboFloors->itemDataAt(cboFloors->currentIndex());
@@ -585,8 +592,8 @@ bool frmRoom::LoadRoomFromScreen()
             return refuse(QStringLiteral("Before you can save your Room, you must select the "
                                          "floor it is on."),
                           cboFloors);
-        const qint32 direction = selectedOr(*cboLocation, 5);
-        const qint32 flooring = selectedOr(*cboFlooring, 1);
+        const qint32 direction = selectedOrKept(*cboLocation, room.RelativeDirection, 5);
+        const qint32 flooring = selectedOrKept(*cboFlooring, room.FLOORTYPEID, 1);
         const std::optional<float> length =
             readSize(txtLengthFt, txtLengthIn, room.Length, QStringLiteral("Length"), kept);
         if (!length)
@@ -643,6 +650,8 @@ bool frmRoom::Save()
         // unreadable; a retry starts from the file as it is now.
         if (m_insertFailed)
             room.LoadRooms();
+        if (!roomsReadable())
+            return false;
         saved = room.InsertRoom();
         // A failed insert stays an insert, so the next Save tries again.
         m_insertFailed = !saved;
@@ -651,7 +660,7 @@ bool frmRoom::Save()
             cmdOK->setText(QStringLiteral("&Save"));
         }
     } else {
-        if (!LoadRoomFromScreen())
+        if (!LoadRoomFromScreen() || !roomsReadable())
             return false;
         saved = room.UpdateRoom();
     }
@@ -667,6 +676,25 @@ bool frmRoom::Save()
     LoadScreenfromRoom();
     analyze();
     return saved;
+}
+
+bool frmRoom::roomsReadable()
+{
+    cRoom& room = Ref(oRoom);
+    const auto unread = [&] {
+        return Handler(room.oXMLRooms).LastError().kind != cXMLHandler::FileError::Kind::None;
+    };
+    // The file may have been put right since the copy was read.
+    if (unread())
+        room.LoadRooms();
+    if (!unread())
+        return true;
+    // The file's own box came once, when it was first read (most often in the main window);
+    // a save refused for it says why every time.
+    ReportError(QStringLiteral("frmRoom.mnuFileSave_Click"), platform::ErrPathFileAccess,
+                Handler(room.oXMLRooms).LastError().text() +
+                    QStringLiteral(" The room was not saved."));
+    return false;
 }
 
 void frmRoom::mnuFileSave_Click()

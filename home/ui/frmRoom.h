@@ -111,7 +111,9 @@ public:
     void ClearScreen();
     // Shows oRoom in the controls (never counted as an edit).
     void LoadScreenfromRoom();
-    // Copies the controls into oRoom, with the defaults for what is not chosen. False, with
+    // Copies the controls into oRoom, with the defaults for what is not chosen; a type or
+    // flooring list without a selection keeps the room's own id (its file could not be read, or
+    // the id is not in it), so a save never changes what the user did not touch. False, with
     // oRoom unchanged, when a size is refused or no floor of the home can be stored (each told
     // by an information box) or after an error report. A size shown from the file that cannot
     // be saved (negative, too large) and left as shown keeps its stored value, told by a box.
@@ -151,6 +153,9 @@ private:
     void controlChanged();
     // The save behind both Save commands; true when the room is stored as shown.
     bool Save();
+    // False after one box naming the file and why, when the room's copy of Rooms.xml cannot be
+    // read (read again first): the save is refused and the file is left as it is.
+    bool roomsReadable();
     // The save question of Close and of the close box; false when the dialog must stay open.
     bool askToSave();
     void analyze();

@@ -129,6 +129,15 @@ QList<TextLine> layoutLines(const QString& text, const QFont& font, double first
     return out;
 }
 
+QList<TextLine> captionLines(const QString& text, const QFont& font, double width, double tabStop)
+{
+    QList<TextLine> lines = layoutLines(text, font, width, width, tabStop, width > 0);
+    if (width > 0)
+        for (TextLine& line : lines)
+            line.offset.setX((width - line.width) / 2);
+    return lines;
+}
+
 Decoration decorationOf(const QFont& font)
 {
     const QFontMetricsF fm(font);

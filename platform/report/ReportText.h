@@ -28,6 +28,11 @@ QFont makeFont(const TextStyle& style);
 QList<TextLine> layoutLines(const QString& text, const QFont& font, double firstWidth, double width,
                             double tabStop, bool splitLongWords = false);
 
+// The lines of a page header or footer: broken like a paragraph at `width` (a word wider than the
+// line is broken where it must, so no line is wider than `width`) and each line centred in it. A
+// width of 0 or less means one unwrapped line per hard line, starting at 0.
+QList<TextLine> captionLines(const QString& text, const QFont& font, double width, double tabStop);
+
 // Underline and strike-out positions of a font, as distances below the baseline (the strike-out
 // one is negative), and the thickness of both lines.
 struct Decoration {

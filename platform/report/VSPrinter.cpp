@@ -211,13 +211,9 @@ std::optional<TextItem> VSPrinter::captionItem(const QString& text, TextItem::Ki
     setFontOf(key, item.style);
     key.firstWidth = key.width = width;
     key.tabStop = m_indentTab;
-    item.lines = m_layouts.lines(key, [&] {
-        QList<TextLine> lines = layoutLines(text, makeFont(item.style), width, width, m_indentTab);
-        if (width > 0)
-            for (TextLine& line : lines)
-                line.offset.setX((width - line.width) / 2);
-        return lines;
-    });
+    key.splitLongWords = width > 0;
+    item.lines = m_layouts.lines(
+        key, [&] { return captionLines(text, makeFont(item.style), width, m_indentTab); });
     double height = 0.0;
     for (const TextLine& line : std::as_const(item.lines))
         height += line.height;

@@ -28,7 +28,8 @@
 // when it is finished, so a writer may set them after StartDoc or just before NewPage. The header
 // is centred between the left and right margins in the band from MarginHeader to MarginTop, the
 // footer in the band from the page height - MarginBottom to the page height - MarginFooter, both
-// in the header font and colour.
+// in the header font and colour. Both break like a paragraph between the margins, a word wider
+// than that where it must, so no line passes a margin; each line is centred.
 //
 // HTML export: while ExportFile holds a name, each document started by StartDoc is also written
 // to that file, as one self-contained HTML file, when EndDoc ends it. The file is titled with

@@ -480,6 +480,9 @@ void tst_RoomReport::longRoomName()
         const report::Page& page = vp.document().pages.at(0);
         QVERIFY(page.header);
         const QRectF header = page.header->bounds().translated(page.header->origin);
+        // Every header line stands between the margins, the long word broken where it must.
+        QVERIFY(header.left() >= vp.MarginLeft() - 0.01);
+        QVERIFY(header.right() <= vp.PageWidth() - vp.MarginRight() + 0.01);
         for (const report::TextItem* item : paragraphsOf(vp, 1))
             QVERIFY2(
                 !header.intersects(item->bounds().translated(item->origin)),

@@ -385,12 +385,15 @@ void TestBadDataFiles::userFile()
         QCOMPARE(told.title, kFileBox);
         QCOMPARE(f.env().read(file), spoiled);
     }
-    // No further box, but the editor's question on closing with its room unsaved.
+    // No further box, but the editor's: its refused save naming the file, and its question on
+    // closing with its room unsaved.
     for (const ShownBox& b : shown)
-        QVERIFY2(file == QLatin1String("Rooms.xml") && !missing &&
-                     b.text ==
-                         QStringLiteral("Would you like to save your changes before closing?"),
-                 qPrintable(listed(f.boxes().shown())));
+        QVERIFY2(
+            file == QLatin1String("Rooms.xml") && !missing &&
+                (b.text == QStringLiteral("Would you like to save your changes before closing?") ||
+                 (b.title == QLatin1String("frmRoom.mnuFileSave_Click") &&
+                  b.text.contains(f.env().file(file)))),
+            qPrintable(listed(f.boxes().shown())));
     const auto expect = [&](const char* name, std::initializer_list<const char*> attributes,
                             const QString& row) {
         const QString stored = QString::fromLatin1(name);

@@ -1,8 +1,10 @@
 // The room report preview driven through PrintRoomReport: the caption band, paging, the zoom
 // mode steps, printing the document on show and saving the report again as HTML.
 
+#include "OffscreenScreen.h"
 #include "RoomWindowSupport.h"
 #include "foundation/ModuleState.h"
+#include "foundation/ui/ElidedLabel.h"
 #include "home/cLocation.h"
 #include "home/ui/frmPrintPreview.h"
 #include "platform/MessageBoxes.h"
@@ -13,11 +15,14 @@
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QPrinter>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
+#include <QToolTip>
 
 namespace
 {
@@ -55,6 +60,18 @@ PageState pageState(const frmPrintPreview& w)
     return {w.lblPageCount->text(), w.cmdPrev->isEnabled(), w.cmdNext->isEnabled()};
 }
 
+// The tool tip the label shows when the pointer rests on it.
+QString toolTipOver(QWidget* w)
+{
+    QToolTip::hideText();
+    if (!QTest::qWaitFor([] { return !QToolTip::isVisible(); }, 2000))
+        return QStringLiteral("<a tool tip stays>");
+    const QPoint at = w->rect().center();
+    QHelpEvent help(QEvent::ToolTip, at, w->mapToGlobal(at));
+    QApplication::sendEvent(w, &help);
+    return QToolTip::isVisible() ? QToolTip::text() : QString();
+}
+
 } // namespace
 
 class TestPrintPreview : public QObject
@@ -62,6 +79,8 @@ class TestPrintPreview : public QObject
     Q_OBJECT
 private slots:
     void opensWithTheHomesRooms();
+    void longHomeNameKeepsTheCaptionSuffix_data();
+    void longHomeNameKeepsTheCaptionSuffix();
     void pageControlsOnOpening_data();
     void pageControlsOnOpening();
     void paging();
@@ -104,6 +123,48 @@ void TestPrintPreview::opensWithTheHomesRooms()
     frmPrintPreview::PrintRoomReport();
     QVERIFY(shown);
     QCOMPARE(home.boxes.count(), 0);
+}
+
+void TestPrintPreview::longHomeNameKeepsTheCaptionSuffix_data()
+{
+    QTest::addColumn<QString>("name");
+    QString words = QStringLiteral("Maple & Oak House");
+    while (words.size() < 200)
+        words += QStringLiteral(" by the lake");
+    QTest::newRow("many words") << words;
+    QTest::newRow("one long word") << QString(255, u'W');
+}
+
+// On a 1024x768 screen a long home name is shortened in the caption band, and " Room Report"
+// after it stays whole; the tool tip shows the whole caption, and the window fits the screen.
+void TestPrintPreview::longHomeNameKeepsTheCaptionSuffix()
+{
+    QFETCH(QString, name);
+    CurrentHome home(roomsOfHome(1));
+    home.location->DESCRIPTION = name;
+    const QString caption = name + QStringLiteral(" Room Report");
+    QString text, shown, tip;
+    QRect frame;
+    WhileShown<frmPrintPreview> step([&](frmPrintPreview& w) {
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        frame = w.frameGeometry();
+        auto* band = qobject_cast<ElidedLabel*>(w.vsTop);
+        QVERIFY(band);
+        text = band->text();
+        shown = band->shownText();
+        tip = toolTipOver(band);
+        QVERIFY(band->fontMetrics().horizontalAdvance(shown) <= band->contentsRect().width());
+        w.cmdOK->click();
+    });
+    frmPrintPreview::PrintRoomReport();
+    QCOMPARE(home.boxes.count(), 0);
+    QCOMPARE(text, caption);
+    QVERIFY2(shown.endsWith(QStringLiteral("\u2026 Room Report")), qPrintable(shown));
+    QVERIFY(shown.size() < caption.size());
+    QVERIFY(caption.startsWith(shown.chopped(QStringLiteral("\u2026 Room Report").size())));
+    QCOMPARE(tip, caption);
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    QVERIFY2(frame.width() <= screen.width(), qPrintable(QString::number(frame.width())));
 }
 
 void TestPrintPreview::pageControlsOnOpening_data()
@@ -296,5 +357,5 @@ void TestPrintPreview::withoutACurrentHome()
     QCOMPARE(home.boxes.last().title, QStringLiteral("frmPrintPreview.PrintRoomReport"));
 }
 
-QTEST_MAIN(TestPrintPreview)
+FS_TEST_MAIN_ON_SCREEN(TestPrintPreview, 1024, 768)
 #include "tst_printpreview.moc"

@@ -105,6 +105,9 @@ private slots:
     void failedInsertStaysAnInsert();
     void missingRoomOpensNothing();
     void unknownIdsOpenUnselected();
+    void unreadableTypeListKeepsTheStoredIds_data();
+    void unreadableTypeListKeepsTheStoredIds();
+    void unreadableRoomsFileRefusesTheSaveWithABox();
     void closeQuestion_data();
     void closeQuestion();
     void closeBoxAsksToo();
@@ -535,9 +538,108 @@ void TestRoomEditor::unknownIdsOpenUnselected()
         w.cmdCancel->click();
     });
     QVERIFY(frmRoom::OpenRoom(1));
-    QCOMPARE(home.stored("1", "ROOMTYPEID"), QStringLiteral("1"));
+    // The type and the flooring the user did not touch stay as stored; the direction takes the
+    // centre.
+    QCOMPARE(home.stored("1", "ROOMTYPEID"), QStringLiteral("99"));
     QCOMPARE(home.stored("1", "RELATIVEDIRECTION"), QStringLiteral("5"));
-    QCOMPARE(home.stored("1", "FLOORTYPEID"), QStringLiteral("1"));
+    QCOMPARE(home.stored("1", "FLOORTYPEID"), QStringLiteral("42"));
+}
+
+void TestRoomEditor::unreadableTypeListKeepsTheStoredIds_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QByteArray>("content");
+    QTest::newRow("room types malformed")
+        << QStringLiteral("RoomTypes.xml") << QByteArray("garbage<<\n");
+    QTest::newRow("floor types empty") << QStringLiteral("FloorTypes.xml") << QByteArray();
+    QTest::newRow("directions cut short")
+        << QStringLiteral("Directions.xml") << QByteArray("<xml><rs:data><z:row DIRECTIONID=");
+}
+
+void TestRoomEditor::unreadableTypeListKeepsTheStoredIds()
+{
+    QFETCH(QString, file);
+    QFETCH(QByteArray, content);
+    CurrentHome home(roomsWith(
+        roomRow(1, "Dining Room", R"(ROOMTYPEID="5" FLOORTYPEID="2" RELATIVEDIRECTION="3")")));
+    home.env.write(file, content);
+    home.boxes.answer(vbOK); // the list's file, told once
+    WhileShown<frmRoom> open([&](frmRoom& w) {
+        const QList<ShownBox> shown = home.boxes.take();
+        QCOMPARE(shown.size(), 1);
+        QCOMPARE(shown.front().title, QStringLiteral("cXMLHandler.Load Document"));
+        QVERIFY(shown.front().text.contains(file));
+        platform::ItemDataComboBox* unread = file == QLatin1String("RoomTypes.xml") ? w.cboRoomType
+                                             : file == QLatin1String("FloorTypes.xml")
+                                                 ? w.cboFlooring
+                                                 : w.cboLocation;
+        QCOMPARE(unread->count(), 0);
+        typeInto(w.txtDescription, QStringLiteral("Dining RoomX"));
+        w.mnuFileSave->trigger();
+        QCOMPARE(home.boxes.count(), 0);
+        QVERIFY(w.IsSaved());
+        w.cmdCancel->click();
+    });
+    QVERIFY(frmRoom::OpenRoom(1));
+    QVERIFY(open.ran());
+    QCOMPARE(home.stored("1", "DESCRIPTION"), QStringLiteral("Dining RoomX"));
+    QCOMPARE(home.stored("1", "ROOMTYPEID"), QStringLiteral("5"));
+    QCOMPARE(home.stored("1", "FLOORTYPEID"), QStringLiteral("2"));
+    QCOMPARE(home.stored("1", "RELATIVEDIRECTION"), QStringLiteral("3"));
+
+    // A new room has no id of its own to keep: it takes the first of each list.
+    WhileShown<frmRoom> add([&](frmRoom& w) {
+        typeInto(w.txtDescription, QStringLiteral("Pantry"));
+        w.cmdOK->click();
+        QCOMPARE(w.RoomEditMode(), QStringLiteral("UPDATE"));
+        w.cmdCancel->click();
+    });
+    QVERIFY(frmRoom::NewRoom(1, 1));
+    QCOMPARE(home.boxes.count(), 0);
+    QCOMPARE(home.stored("2", "ROOMTYPEID"), QStringLiteral("1"));
+    QCOMPARE(home.stored("2", "FLOORTYPEID"), QStringLiteral("1"));
+    QCOMPARE(home.stored("2", "RELATIVEDIRECTION"), QStringLiteral("5"));
+}
+
+void TestRoomEditor::unreadableRoomsFileRefusesTheSaveWithABox()
+{
+    CurrentHome home;
+    // Cut short after the main window had read it.
+    const QByteArray cut = home.env.read(QStringLiteral("Rooms.xml")).left(4000);
+    home.env.write(QStringLiteral("Rooms.xml"), cut);
+    const QString path = QDir::toNativeSeparators(home.env.file(QStringLiteral("Rooms.xml")));
+    home.boxes.answer(vbOK);  // the file, when the editor reads it
+    home.boxes.answer(vbOK);  // File -> Save
+    home.boxes.answer(vbYes); // Close: save the changes?
+    home.boxes.answer(vbOK);  // the save, refused again
+    home.boxes.answer(vbNo);  // Close once more
+    WhileShown<frmRoom> step([&](frmRoom& w) {
+        QCOMPARE(home.boxes.take().size(), 1);
+        typeInto(w.txtDescription, QStringLiteral("Pantry"));
+        typeInto(w.txtLengthFt, QStringLiteral("8"));
+        w.mnuFileSave->trigger();
+        const QList<ShownBox> shown = home.boxes.take();
+        QCOMPARE(shown.size(), 1);
+        QCOMPARE(shown.front().title, QStringLiteral("frmRoom.mnuFileSave_Click"));
+        QVERIFY2(shown.front().text.startsWith(QStringLiteral("frmRoom.mnuFileSave_Click\r\n75-") +
+                                               path + QStringLiteral(" could not be read: ")),
+                 qPrintable(shown.front().text));
+        QVERIFY(shown.front().text.endsWith(QStringLiteral("The room was not saved.")));
+        QCOMPARE(w.RoomEditMode(), QStringLiteral("INSERT"));
+        QVERIFY(w.IsChanged());
+        QCOMPARE(w.txtDescription->text(), QStringLiteral("Pantry"));
+
+        // Close -> Yes tells the same and keeps the editor open with the edits.
+        w.cmdCancel->click();
+        QVERIFY(w.isVisible());
+        QCOMPARE(takeBoxes(home.boxes).size(), 2);
+        QCOMPARE(w.txtDescription->text(), QStringLiteral("Pantry"));
+        w.cmdCancel->click();
+    });
+    QVERIFY(!frmRoom::NewRoom(1, 1));
+    QVERIFY(step.ran());
+    QCOMPARE(home.boxes.count(), 1);
+    QCOMPARE(home.env.read(QStringLiteral("Rooms.xml")), cut);
 }
 
 void TestRoomEditor::closeQuestion_data()

@@ -95,6 +95,8 @@ private slots:
     void textAfterTheClosingBreakStartsAtTheTop();
     void repeatedTextsShareTheirLines();
     void headerIsTakenWhenThePageIsFinished();
+    void headersBreakWithinTheMargins_data();
+    void headersBreakWithinTheMargins();
     void newPageEventComesBeforeTheContinuedText();
     void beforeHeaderCanSetTheHeaderFont();
     void handlersCannotRestartOrBreakTheDocument();
@@ -493,6 +495,86 @@ void tst_ReportLayout::headerIsTakenWhenThePageIsFinished()
     QCOMPARE(vp.document().pages.at(0).header->lines.first().text, QStringLiteral("Bedroom"));
     QCOMPARE(vp.document().pages.at(1).header->lines.first().text, QStringLiteral("Kitchen"));
     QVERIFY(!vp.document().pages.at(2).header.has_value());
+}
+
+void tst_ReportLayout::headersBreakWithinTheMargins_data()
+{
+    QTest::addColumn<QString>("header");
+    QTest::addColumn<double>("margin");
+    QTest::addColumn<bool>("ordinary"); // every word fits a line: laid out as a plain paragraph
+    QString words;
+    for (int i = 0; words.size() < 255; ++i)
+        words += QStringLiteral("Wing%1 ").arg(i);
+    words.truncate(255);
+    const QString solid(255, QLatin1Char('W'));
+    QTest::newRow("short") << QStringLiteral("Front hall") << 1440.0 << true;
+    QTest::newRow("many words") << words << 1440.0 << true;
+    QTest::newRow("many words, wide margins") << words << 3000.0 << true;
+    QTest::newRow("one long word") << solid << 1440.0 << false;
+    QTest::newRow("one long word, wide margins") << solid << 4000.0 << false;
+    QTest::newRow("words, then a long word")
+        << QStringLiteral("Wing A ") + QString(120, QLatin1Char('M')) + QStringLiteral(" end")
+        << 1440.0 << false;
+    QTest::newRow("255 characters, long words")
+        << (QString(100, QLatin1Char('m')) + u' ' + QString(154, QLatin1Char('W'))) << 1440.0
+        << false;
+    QTest::newRow("long word over two hard lines")
+        << (QString(90, QLatin1Char('W')) + QStringLiteral("\r\n") + QString(90, QLatin1Char('M')))
+        << 1440.0 << false;
+}
+
+// A header of any length breaks like a paragraph between the left and right margins (a word
+// wider than that where it must), so no line passes a margin; each line is centred, and a header
+// whose words all fit is laid out exactly as a plain wrapped paragraph, centred.
+void tst_ReportLayout::headersBreakWithinTheMargins()
+{
+    QFETCH(QString, header);
+    QFETCH(double, margin);
+    QFETCH(bool, ordinary);
+    VSPrinter vp;
+    bodySetup(vp);
+    vp.setMarginLeft(margin);
+    vp.setMarginRight(margin);
+    vp.setHdrFontName(QStringLiteral("Arial"));
+    vp.setHdrFontBold(true);
+    vp.setHdrFontSize(14);
+    vp.StartDoc();
+    vp.setHeader(header);
+    vp.setFooter(header);
+    vp.Write(QStringLiteral("Body"));
+    vp.EndDoc();
+
+    const report::Page& page = vp.document().pages.at(0);
+    const double width = 12240 - 2 * margin;
+    for (const TextItem* item : {&*page.header, &*page.footer}) {
+        QVERIFY(!item->lines.isEmpty());
+        const QList<QPointF> at = linePositions(*item);
+        for (qsizetype i = 0; i < at.size(); ++i) {
+            const TextLine& line = item->lines.at(i);
+            QVERIFY2(
+                at.at(i).x() >= margin - 0.01 && at.at(i).x() + line.width <= 12240 - margin + 0.01,
+                qPrintable(
+                    QStringLiteral("line %1: %2 + %3").arg(i).arg(at.at(i).x()).arg(line.width)));
+            QCOMPARE(at.at(i).x() - margin, (width - line.width) / 2);
+        }
+        QString text = header;
+        QCOMPARE(joined(*item), text.remove(QStringLiteral("\r\n")));
+        const QRectF box = item->bounds().translated(item->origin);
+        QVERIFY(box.left() >= margin - 0.01 && box.right() <= 12240 - margin + 0.01);
+    }
+
+    // Against the plain paragraph layout the header had before long words were broken.
+    const QList<TextLine> plain =
+        report::layoutLines(header, report::makeFont(page.header->style), width, width, 720);
+    QCOMPARE(page.header->lines.size() == plain.size(), ordinary);
+    if (ordinary) {
+        for (qsizetype i = 0; i < plain.size(); ++i) {
+            QCOMPARE(page.header->lines.at(i).text, plain.at(i).text);
+            QCOMPARE(page.header->lines.at(i).width, plain.at(i).width);
+            QCOMPARE(page.header->lines.at(i).offset,
+                     QPointF((width - plain.at(i).width) / 2, plain.at(i).offset.y()));
+        }
+    }
 }
 
 void tst_ReportLayout::newPageEventComesBeforeTheContinuedText()
