@@ -251,10 +251,20 @@ void ProfilePane::LoadScreenfromProfile()
         txtProfileName->setText(p.PROFILENAME);
         const std::optional<QDate> birthDay = p.BirthDate();
         txtBirthDate->setText(birthDay ? platform::shortDate(*birthDay) : p.BIRTHDATE);
-        txt9Ki->setText(QString::number(p.KUANUMBER));
-        lblAdjBirthYear->setText(QStringLiteral("Adjusted Birth Year ") +
-                                 QString::number(p.ADJBIRTHYEAR));
-        showSummary();
+        // A KUA number that is not worked out (a stored row that could not be read) shows as
+        // empty, as before Calculate: no number, no summary, and no advice that needs it.
+        const bool workedOut = p.KUANUMBER >= 1 && p.KUANUMBER <= 9;
+        txt9Ki->setText(workedOut ? QString::number(p.KUANUMBER) : QString());
+        lblAdjBirthYear->setText(p.ADJBIRTHYEAR == 0 ? QString()
+                                                     : QStringLiteral("Adjusted Birth Year ") +
+                                                           QString::number(p.ADJBIRTHYEAR));
+        if (workedOut)
+            showSummary();
+        else
+            clearSummary();
+        if (m_profileEditMode == Update)
+            for (QAction* a : m_commands.needProfile)
+                enableCommand(a, workedOut);
         // The same reading as the KUA number's, so that Save writes back the gender whose
         // number and directions are on show.
         if (!IsMaleGender(p.GENDER))

@@ -29,6 +29,19 @@ QString directionGender(const QString& gender)
     return IsMaleGender(gender) ? QStringLiteral("M") : QStringLiteral("F");
 }
 
+// A whole-number column of the row; a text that is not one gives 0, and the column with its
+// text is added to `unread`.
+qint32 readNumber(cXMLHandler& x, const QString& column, QStringList& unread)
+{
+    const QString text = x.GetAttribute(column);
+    try {
+        return CLng(text);
+    } catch (const platform::VbError&) {
+        unread << column + QStringLiteral(" \"") + text + u'"';
+        return 0;
+    }
+}
+
 } // namespace
 
 bool IsMaleGender(const QString& gender)
@@ -42,13 +55,7 @@ cProfile::cProfile()
         m_dataFolder = platform::dataFolder();
         LoadProfiles();
         oKUAYear = std::make_unique<cKUAYear>();
-        oDirection = std::make_unique<cDirection>();
-        oPersonalDirection = std::make_unique<cPersonalDirection>();
-        oElement = std::make_unique<cElement>();
-        oColor = std::make_unique<cColor>();
-        oSymbol = std::make_unique<cSymbol>();
-        oTOD = std::make_unique<cTOD>();
-        oTrigram = std::make_unique<cTrigram>();
+        createDetails();
         oAnimal = std::make_unique<cAnimal>();
     });
 }
@@ -150,15 +157,25 @@ bool cProfile::GetProfile(const std::optional<QString>& vProfile)
         if (!x.Find(QStringLiteral("PROFILEID"), id))
             return false;
         // The whole row is read before any field changes: a row that fails part-way leaves the
-        // previous person whole, so a later save cannot mix two people.
+        // previous person whole, so a later save cannot mix two people. An adjusted year or KUA
+        // number that cannot be read (a hand-edited file) is taken as not worked out, so that the
+        // profile can still be opened, calculated and saved again, or deleted.
         const QString storedId = ReadText(x, QStringLiteral("PROFILEID"));
         const qint32 profileId = ReadLong(x, QStringLiteral("PROFILEID"));
         const QString name = ReadText(x, QStringLiteral("PROFILENAME"));
         const QString storedDate = ReadText(x, QStringLiteral("BIRTHDATE"));
         const std::optional<QDate> birthDay = storedBirthDay(storedDate);
-        const qint32 adjustedYear = ReadLong(x, QStringLiteral("ADJBIRTHYEAR"));
+        QStringList unread;
+        const qint32 adjustedYear = readNumber(x, QStringLiteral("ADJBIRTHYEAR"), unread);
         const QString gender = ReadText(x, QStringLiteral("GENDER"));
-        const qint32 kua = ReadLong(x, QStringLiteral("KUANUMBER"));
+        qint32 kua = readNumber(x, QStringLiteral("KUANUMBER"), unread);
+        QString outOfRange;
+        // 0 is the number of a profile not worked out yet, read as such without a box.
+        if (kua < 0 || kua > 9) {
+            outOfRange =
+                QStringLiteral("KUANUMBER \"%1\"").arg(x.GetAttribute(QStringLiteral("KUANUMBER")));
+            kua = 0;
+        }
         PROFILEID = profileId;
         m_storedId = storedId;
         m_storedNumber = profileId;
@@ -172,10 +189,68 @@ bool cProfile::GetProfile(const std::optional<QString>& vProfile)
         GENDER = gender;
         KUANUMBER = kua;
         FetchKUAYear();
-        GetDetails();
+        if (KUANUMBER == 0 && (!unread.isEmpty() || !outOfRange.isEmpty()))
+            clearDetails();
+        else
+            GetDetails();
         IsDirty = false;
+        tellUnreadRow(storedId, unread, outOfRange);
         return true;
     });
+}
+
+// The details of a person whose KUA number is not worked out: none, rather than the last
+// person's, which the summary, the reports and the advice would show as this one's.
+void cProfile::clearDetails()
+{
+    createDetails();
+    Ref(oAnimal).Clear();
+}
+
+// The seven records that follow from the direction, each new and loading its file.
+void cProfile::createDetails()
+{
+    oDirection = std::make_unique<cDirection>();
+    oPersonalDirection = std::make_unique<cPersonalDirection>();
+    oElement = std::make_unique<cElement>();
+    oColor = std::make_unique<cColor>();
+    oSymbol = std::make_unique<cSymbol>();
+    oTOD = std::make_unique<cTOD>();
+    oTrigram = std::make_unique<cTrigram>();
+}
+
+// One box for a row read with values taken as not worked out; reading the same row again at
+// once (the start, then the pane) does not repeat it.
+void cProfile::tellUnreadRow(const QString& storedId, const QStringList& unread,
+                             const QString& outOfRange)
+{
+    if (unread.isEmpty() && outOfRange.isEmpty()) {
+        m_toldRow.clear();
+        return;
+    }
+    const QString row = storedId + u'|' + unread.join(u'|') + u'|' + outOfRange;
+    if (row == m_toldRow)
+        return;
+    m_toldRow = row;
+    QString where = QStringLiteral("Profiles.xml, profile \"") + PROFILENAME +
+                    QStringLiteral("\" (PROFILEID ") + storedId + QStringLiteral("): ");
+    QStringList faults;
+    if (!unread.isEmpty())
+        faults << unread.join(QStringLiteral(", ")) +
+                      (unread.size() > 1 ? QStringLiteral(" are not whole numbers")
+                                         : QStringLiteral(" is not a whole number"));
+    if (!outOfRange.isEmpty())
+        faults << outOfRange + QStringLiteral(" is not a KUA number from 1 to 9");
+    const QString text = where + faults.join(QStringLiteral("; ")) +
+                         QStringLiteral(". The profile is opened with these left empty: click "
+                                        "Calculate, then Save, to put it right.");
+    if (!unread.isEmpty())
+        ReportError(QStringLiteral("cProfile.Get Profile"), platform::ErrTypeMismatch,
+                    platform::errorDescription(platform::ErrTypeMismatch) + QStringLiteral("\r\n") +
+                        text);
+    else
+        platform::MsgBox(text, platform::vbExclamation + platform::vbOKOnly,
+                         QStringLiteral("Get Profile"));
 }
 
 void cProfile::CreateProfile()

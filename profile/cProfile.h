@@ -22,6 +22,7 @@
 
 #include <QDate>
 #include <QString>
+#include <QStringList>
 #include <memory>
 #include <optional>
 
@@ -84,8 +85,10 @@ public:
     // with ""), the "LastProfile" setting is used; when that is empty too, a new profile is
     // started (CreateProfile) and the result is true. An id not in the file: false, nothing
     // changed. A birth year without a KUA year row leaves oKUAYear and oAnimal empty. A stored
-    // number that is not a number: the error box, false, and no field changed (the row is read
-    // whole before any field is set).
+    // PROFILEID that is not a number: the error box, false, and no field changed (the row is read
+    // whole before any field is set). An ADJBIRTHYEAR that is not a number, or a KUANUMBER that
+    // is not one from 1 to 9, is read as 0 (not worked out; then no details either), with one
+    // box naming the file, the profile and the field; the profile is loaded and the result true.
     bool GetProfile(const std::optional<QString>& vProfile = std::nullopt);
     // Hands over to the main window to start a new profile (see ProfileHooks.h); errors are
     // ignored.
@@ -129,6 +132,10 @@ private:
     // oAnimal.
     void FetchKUAYear();
     void GetDetails();
+    void clearDetails();
+    void createDetails();
+    void tellUnreadRow(const QString& storedId, const QStringList& unread,
+                       const QString& outOfRange);
     void writeFields(cXMLHandler& x) const;
     bool freshProfiles(cXMLHandler& x);
     bool findProfile(cXMLHandler& x);
@@ -140,6 +147,8 @@ private:
     // The id text of the row GetProfile read, and the number it gave.
     QString m_storedId;
     qint32 m_storedNumber = 0;
+    // The row whose unread values were last told, so that reading it again at once is quiet.
+    QString m_toldRow;
     // BIRTHDATE as last read, and the date it stands for.
     mutable QString m_birthDateText;
     mutable std::optional<QDate> m_birthDate;

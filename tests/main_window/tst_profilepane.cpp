@@ -275,6 +275,108 @@ private slots:
         QVERIFY(!CurrentProfile->IsDirty);
     }
 
+    // A row of Profiles.xml edited by hand, whose adjusted year or KUA number cannot be read or
+    // is no KUA number: one box when it is picked, then the pane shows it as not worked out, so
+    // that Calculate and Save put it right. The advice that needs the number waits for it.
+    void unreadableStoredNumberOpensForRepair_data()
+    {
+        QTest::addColumn<QString>("stored"); // Bob's value as the file holds it
+        QTest::addColumn<QString>("edited"); // and as the hand edit left it
+        QTest::addColumn<QString>("title");  // of the box
+        QTest::addColumn<QString>("kua");    // shown in txt9Ki
+        QTest::addColumn<QString>("year");   // shown in lblAdjBirthYear
+        QTest::newRow("KUA number 12")
+            << u"KUANUMBER=\"3\""_s << u"KUANUMBER=\"12\""_s << u"Get Profile"_s << QString()
+            << u"Adjusted Birth Year 1970"_s;
+        QTest::newRow("KUA number a word")
+            << u"KUANUMBER=\"3\""_s << u"KUANUMBER=\"abc\""_s << u"cProfile.Get Profile"_s
+            << QString() << u"Adjusted Birth Year 1970"_s;
+        QTest::newRow("adjusted year a word")
+            << u"ADJBIRTHYEAR=\"1970\""_s << u"ADJBIRTHYEAR=\"xx\""_s << u"cProfile.Get Profile"_s
+            << u"3"_s << QString();
+    }
+
+    void unreadableStoredNumberOpensForRepair()
+    {
+        QFETCH(QString, stored);
+        QFETCH(QString, edited);
+        QFETCH(QString, title);
+        QFETCH(QString, kua);
+        QFETCH(QString, year);
+        MainWindowFixture f;
+        f.env().write(QStringLiteral("Profiles.xml"),
+                      profilesXml(threeProfiles()).replace(stored.toUtf8(), edited.toUtf8()));
+        f.setSetting(QStringLiteral("LastProfile"), QStringLiteral("1"));
+        f.start();
+        QCOMPARE(f.text(QStringLiteral("cboProfileName")), QStringLiteral("Alice"));
+        f.boxes().answer(vbOK);
+        f.pick(1);
+        QCOMPARE(f.boxes().count(), 1);
+        QCOMPARE(f.boxes().last().title, title);
+        QVERIFY2(f.boxes().last().text.contains(u"Profiles.xml, profile \"Bob\""_s),
+                 qPrintable(f.boxes().last().text));
+        QVERIFY2(f.boxes().last().text.contains(edited.section(u'=', 0, 0)),
+                 qPrintable(f.boxes().last().text));
+        QCOMPARE(f.text(QStringLiteral("cboProfileName")), QStringLiteral("Bob"));
+        QCOMPARE(f.text(QStringLiteral("txtBirthDate")), QStringLiteral("5/10/1970"));
+        QVERIFY(f.find<QRadioButton>(QStringLiteral("optMale"))->isChecked());
+        QCOMPARE(f.text(QStringLiteral("txt9Ki")), kua);
+        QCOMPARE(f.text(QStringLiteral("lblAdjBirthYear")), year);
+        QCOMPARE(f.status(QStringLiteral("Profile")), QStringLiteral("Bob"));
+        QVERIFY(f.enabled(QStringLiteral("cmdCalcProfile")));
+        QVERIFY(f.enabled(QStringLiteral("cmdDelProfile")));
+        QVERIFY(!f.enabled(QStringLiteral("cmdSaveProfile")));
+        const bool worked = !kua.isEmpty();
+        if (!worked) {
+            // Nothing of Alice's stays on show as Bob's.
+            QCOMPARE(f.text(QStringLiteral("lblSummary")), QString());
+            QCOMPARE(f.text(QStringLiteral("vsPrimaryDirection")), QString());
+        }
+        for (const char* advice :
+             {"mnuAdviceMoving", "mnuAdviceNineKi", "mnuAdviceRenovations", "mnuAdviceProfile"})
+            QVERIFY2(f.enabled(QString::fromLatin1(advice)) == worked, advice);
+
+        f.click(QStringLiteral("cmdCalcProfile"));
+        QCOMPARE(f.text(QStringLiteral("txt9Ki")), QStringLiteral("3"));
+        QCOMPARE(f.text(QStringLiteral("vsPrimaryDirection")),
+                 QStringLiteral("Your Compass Direction is East"));
+        f.click(QStringLiteral("cmdSaveProfile"));
+        QCOMPARE(f.boxes().count(), 1);
+        QCOMPARE(f.storedProfiles(), QStringList({u"1|Alice|3/15/1984|1984|F|8"_s,
+                                                  u"2|Bob|1970-05-10T00:00:00|1970|M|3"_s,
+                                                  u"3|Carol|1/20/1985|1984|F|8"_s}));
+        for (const char* advice :
+             {"mnuAdviceMoving", "mnuAdviceNineKi", "mnuAdviceRenovations", "mnuAdviceProfile"})
+            QVERIFY2(f.enabled(QString::fromLatin1(advice)), advice);
+    }
+
+    // The last profile used is such a row: one box for the start, and it can be deleted.
+    void unreadableLastProfileCanBeDeleted()
+    {
+        MainWindowFixture f;
+        f.env().write(QStringLiteral("Profiles.xml"),
+                      profilesXml(threeProfiles())
+                          .replace("KUANUMBER=\"3\"", "KUANUMBER=\"abc\"")
+                          .replace("ADJBIRTHYEAR=\"1970\"", "ADJBIRTHYEAR=\"xx\""));
+        f.setSetting(QStringLiteral("LastProfile"), QStringLiteral("2"));
+        f.boxes().answer(vbOK);
+        f.start();
+        QCOMPARE(f.boxes().count(), 1);
+        QCOMPARE(f.boxes().last().title, QStringLiteral("cProfile.Get Profile"));
+        QCOMPARE(f.text(QStringLiteral("cboProfileName")), QStringLiteral("Bob"));
+        QCOMPARE(f.text(QStringLiteral("txt9Ki")), QString());
+        QVERIFY(!f.enabled(QStringLiteral("mnuAdviceNineKi")));
+        f.boxes().answer(vbYes);
+        f.click(QStringLiteral("cmdDelProfile"));
+        QCOMPARE(f.boxes().count(), 2);
+        QCOMPARE(f.boxes().last().text,
+                 QStringLiteral("Are you sure that you want to delete profile: Bob?"));
+        QCOMPARE(f.storedProfiles(),
+                 QStringList({u"1|Alice|3/15/1984|1984|F|8"_s, u"3|Carol|1/20/1985|1984|F|8"_s}));
+        QCOMPARE(f.text(QStringLiteral("cboProfileName")), QStringLiteral("Alice"));
+        QVERIFY(f.enabled(QStringLiteral("mnuAdviceNineKi")));
+    }
+
     // A typed name that equals another profile's is a rename, never a pick of that profile, also
     // when the field is left or Enter is pressed.
     void typingAnotherProfilesNameDoesNotPickIt()

@@ -499,8 +499,8 @@ private slots:
             QVERIFY2(!panel(f, name)->hasPicture(), qPrintable(name));
         }
         QCOMPARE(f.text(QStringLiteral("lblElementDescription")), QString());
-        QCOMPARE(f.text(QStringLiteral("lblSummary")),
-                 QStringLiteral("Summary for the Trigram : \r\n\r\n"));
+        // A KUA number not worked out has no summary, as before Calculate.
+        QCOMPARE(f.text(QStringLiteral("lblSummary")), QString());
         QVERIFY(f.find<QRadioButton>(QStringLiteral("optMale"))->isChecked());
     }
 

@@ -590,21 +590,57 @@ private slots:
         QCOMPARE(boxes.count(), 0);
     }
 
-    // A stored number that is not a number: the error box, and no field changed (a mix of two
-    // people would be written into the other's row by the next save).
-    void storedNumberNotANumber_data()
+    // A stored adjusted year or KUA number that cannot be read, or a KUA number outside 1 to 9
+    // (a hand-edited file): one box naming the file, the profile and the field, and the profile
+    // loaded with the readable fields and the others 0, as not worked out. No detail of the
+    // person read before stays (it would be shown and advised as this one's); reading the same
+    // row again at once repeats no box; nothing is written.
+    void storedNumberNotReadable_data()
     {
         QTest::addColumn<QString>("year");
         QTest::addColumn<QString>("kua");
-        QTest::newRow("KUA number") << s("1975") << s("seven");
-        QTest::newRow("empty KUA number") << s("1975") << QString();
-        QTest::newRow("adjusted year") << s("19 75") << s("7");
+        QTest::addColumn<int>("adjusted");
+        QTest::addColumn<int>("number"); // the KUA number read
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("text");
+        const QString mismatch = s("cProfile.Get Profile\r\n13-Type mismatch\r\n");
+        const QString where = s("Profiles.xml, profile \"Eve\" (PROFILEID 5): ");
+        const QString repair = s(". The profile is opened with these left empty: click "
+                                 "Calculate, then Save, to put it right.");
+        QTest::newRow("KUA number a word")
+            << s("1975") << s("seven") << 1975 << 0 << s("cProfile.Get Profile")
+            << mismatch + where + s("KUANUMBER \"seven\" is not a whole number") + repair;
+        QTest::newRow("empty KUA number")
+            << s("1975") << QString() << 1975 << 0 << s("cProfile.Get Profile")
+            << mismatch + where + s("KUANUMBER \"\" is not a whole number") + repair;
+        QTest::newRow("adjusted year")
+            << s("19 75") << s("7") << 0 << 7 << s("cProfile.Get Profile")
+            << mismatch + where + s("ADJBIRTHYEAR \"19 75\" is not a whole number") + repair;
+        QTest::newRow("both") << s("xx") << s("abc") << 0 << 0 << s("cProfile.Get Profile")
+                              << mismatch + where +
+                                     s("ADJBIRTHYEAR \"xx\", KUANUMBER \"abc\" are not whole "
+                                       "numbers") +
+                                     repair;
+        QTest::newRow("KUA number 12")
+            << s("1975") << s("12") << 1975 << 0 << s("Get Profile")
+            << where + s("KUANUMBER \"12\" is not a KUA number from 1 to 9") + repair;
+        QTest::newRow("KUA number -3")
+            << s("1975") << s("-3") << 1975 << 0 << s("Get Profile")
+            << where + s("KUANUMBER \"-3\" is not a KUA number from 1 to 9") + repair;
+        QTest::newRow("year unreadable and KUA number 10")
+            << s("x") << s("10") << 0 << 0 << s("cProfile.Get Profile")
+            << mismatch + where + s("ADJBIRTHYEAR \"x\" is not a whole number; ") +
+                   s("KUANUMBER \"10\" is not a KUA number from 1 to 9") + repair;
     }
 
-    void storedNumberNotANumber()
+    void storedNumberNotReadable()
     {
         QFETCH(QString, year);
         QFETCH(QString, kua);
+        QFETCH(int, adjusted);
+        QFETCH(int, number);
+        QFETCH(QString, title);
+        QFETCH(QString, text);
         TestEnvironment env;
         FixtureRow row = profileRow("5", "Eve", "8/14/1975", "", "F", "");
         row[3].second = year;
@@ -614,14 +650,26 @@ private slots:
         cProfile p;
         QString error;
         QVERIFY(p.CalculateKUA(error, s("6/1/2009"), s("M")));
-        const QStringList before = state(p);
+        QCOMPARE(detailsFilled(p), 8);
         const auto files = snapshot(env);
         boxes.answer(platform::vbOK);
-        QVERIFY(!p.GetProfile(s("5")));
+        QVERIFY(p.GetProfile(s("5")));
         QCOMPARE(boxes.count(), 1);
-        QCOMPARE(boxes.last().title, s("cProfile.Get Profile"));
-        QCOMPARE(boxes.last().text, s("cProfile.Get Profile\r\n13-Type mismatch"));
-        QCOMPARE(state(p), before);
+        QCOMPARE(boxes.last().title, title);
+        QCOMPARE(boxes.last().text, text);
+        QCOMPARE(p.PROFILEID, 5);
+        QCOMPARE(p.PROFILENAME, s("Eve"));
+        QCOMPARE(p.BirthDate(), std::optional<QDate>(QDate(1975, 8, 14)));
+        QCOMPARE(p.GENDER, s("F"));
+        QCOMPARE(p.ADJBIRTHYEAR, adjusted);
+        QCOMPARE(p.KUANUMBER, number);
+        if (number == 0)
+            QCOMPARE(detailsFilled(p), 0);
+        else
+            QCOMPARE(p.oDirection->KUA, number);
+        QVERIFY(!p.IsDirty);
+        QVERIFY(p.GetProfile(s("5")));
+        QCOMPARE(boxes.count(), 1);
         QCOMPARE(snapshot(env), files);
     }
 
