@@ -13,6 +13,7 @@
 #include <QCheckBox>
 #include <QFrame>
 #include <QLabel>
+#include <QPrinter>
 #include <QPushButton>
 
 CompassDialog::CompassDialog(const QString& name, FloorPlanCompass::Style style, QWidget* parent)
@@ -151,6 +152,8 @@ void CompassDialog::cmdPrint_Click()
         const cLocation& h = home();
         std::unique_ptr<platform::PrinterSurface> printer = platform::PrinterSurface::Open();
         platform::PrinterSurface& p = *printer;
+        // The job (and a PDF printed to) is named by the caption band: the home or the room.
+        p.printer().setDocName(vsTop->text());
         const qint32 fontSize = platform::roundToLong(p.FontSize());
         p.setFontSize(24);
         p.setFontBold(true);

@@ -5,6 +5,7 @@
 #include "platform/report/VSPrinter.h"
 #include "platform/report/ui/VSPreview.h"
 
+#include <QPrinter>
 #include <QScopeGuard>
 
 QString DefaultHtmlFile()
@@ -12,8 +13,9 @@ QString DefaultHtmlFile()
     return platform::appPath() + QStringLiteral("/Temp.html");
 }
 
-bool PrintShownReport(VSPreview& preview)
+bool PrintShownReport(VSPreview& preview, const QString& title)
 {
+    preview.printer().setDocName(preview.vp().DocumentTitle(title));
     if (!preview.PrintDialog(0))
         return false;
     return preview.PrintDoc();

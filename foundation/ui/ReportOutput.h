@@ -14,8 +14,10 @@ class VSPrinter;
 QString DefaultHtmlFile();
 
 // Prints the document on show in `preview` as it stands: the print dialog on the pane's printer,
-// then every page when the user confirms. True when something was printed.
-bool PrintShownReport(VSPreview& preview);
+// then every page when the user confirms. The print job (and a PDF printed to) is named as Save
+// as HTML titles its file: `title`, the caption the window shows, or the first page's header.
+// True when something was printed.
+bool PrintShownReport(VSPreview& preview, const QString& title);
 
 // Saves a report as HTML. Asks for the file with the input box "Save to HTML" (offering
 // DefaultHtmlFile()), makes the answer the export file of `vp` and runs `write`, which produces

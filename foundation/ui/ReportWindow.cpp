@@ -327,7 +327,7 @@ void ReportWindow::printReport(HandlerId handler)
         const bool rebuild = m_options.outputSteps == OutputSteps::Rebuild;
         if (rebuild)
             WriteOutput();
-        PrintShownReport(*vpReport);
+        PrintShownReport(*vpReport, vsTop->text());
         if (rebuild)
             Rebuild();
     });

@@ -781,7 +781,7 @@ void frmRoom::reject()
 
 void frmRoom::printReport(const QString& label)
 {
-    GuardedVoid(label, [&] { PrintShownReport(*vpPrint); });
+    GuardedVoid(label, [&] { PrintShownReport(*vpPrint, vsTop->text()); });
 }
 
 void frmRoom::cmdPrint_Click()

@@ -217,9 +217,14 @@ QString normalizedExportPath(const QString& name)
     return path;
 }
 
-QString documentHtml(const Document& doc, const QString& documentTitle)
+QString documentTitle(const Document& doc, const QString& title)
 {
-    const QString title = documentTitle.trimmed().isEmpty() ? headerTitle(doc) : documentTitle;
+    return title.trimmed().isEmpty() ? headerTitle(doc) : title;
+}
+
+QString documentHtml(const Document& doc, const QString& givenTitle)
+{
+    const QString title = documentTitle(doc, givenTitle);
     QString out =
         QStringLiteral(
             "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n"

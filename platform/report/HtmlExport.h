@@ -14,8 +14,11 @@ namespace report
 // The export name as a path: backslashes are folder separators.
 QString normalizedExportPath(const QString& name);
 
-// The file is titled `title`; the empty text titles it with the first page's header, and without
-// any header "Report".
+// The name a document goes by: `title`, or while that is blank the first page's header, and
+// without any header "Report".
+QString documentTitle(const Document& doc, const QString& title);
+
+// The file is titled documentTitle(doc, title).
 QString documentHtml(const Document& doc, const QString& title = QString());
 
 // Writes `html` as UTF-8 through a temporary file that replaces `path` only when complete.

@@ -608,6 +608,11 @@ bool VSPrinter::PrintDoc(QPagedPaintDevice& device) const
     return painter.end();
 }
 
+QString VSPrinter::DocumentTitle(const QString& title) const
+{
+    return report::documentTitle(m_doc, title);
+}
+
 QString VSPrinter::ExportErrorLabel() const
 {
     return m_exportErrorLabel.isEmpty() ? QStringLiteral("VSPrinter.Export") : m_exportErrorLabel;

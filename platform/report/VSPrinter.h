@@ -266,6 +266,9 @@ public:
     // page per sheet, each scaled to fit the device's page. False when there is nothing to
     // print or the device cannot be painted on.
     bool PrintDoc(QPagedPaintDevice& device) const;
+    // The name the current document goes by, printed or saved: `title` (the caption of the
+    // window that shows it), or while that is blank the first page's header.
+    QString DocumentTitle(const QString& title) const;
 
     // The pages as laid out, for the painter, the exporter and tests.
     const report::Document& document() const { return m_doc; }

@@ -2,6 +2,7 @@
 // OK and Cancel, the read-out, resizing, printing and placement.
 
 #include "CompassFixture.h"
+#include "PdfTitle.h"
 #include "compass/ui/frmRoomDirection.h"
 #include "compass/ui/frmSetDirection.h"
 #include "foundation/Global.h"
@@ -133,9 +134,11 @@ public:
         });
     }
     ~PdfPrinter() { platform::PrinterSurface::setPrinterFactory({}); }
+    QString lastTitle; // the document name of the last file taken
     // Pages printed, and the file removed for the next print.
     int takePages()
     {
+        lastTitle = pdfTitle(m_file);
         QFile f(m_file);
         if (!f.open(QIODevice::ReadOnly))
             return 0;
@@ -422,6 +425,7 @@ void tst_CompassDialogs::printsToPrinter()
     QCOMPARE(h.boxes.count(), 0);
     QCOMPARE(colourPages, 1);
     QCOMPARE(greyPages, 1);
+    QCOMPARE(printer.lastTitle, QStringLiteral("Test House")); // the caption band's home
 
     auto shown = whenModal([&](QWidget* w) {
         press(w, "cmdPrint");
@@ -432,6 +436,7 @@ void tst_CompassDialogs::printsToPrinter()
     QVERIFY(*shown);
     QCOMPARE(h.boxes.count(), 0);
     QCOMPARE(colourPages, 1);
+    QCOMPARE(printer.lastTitle, QStringLiteral("B")); // the room's
 }
 
 void tst_CompassDialogs::noPrinter_data()

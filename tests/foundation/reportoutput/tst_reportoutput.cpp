@@ -1,6 +1,7 @@
 // Printing and saving a report from a preview pane without a report window, as the room editor
 // does.
 
+#include "PdfTitle.h"
 #include "ScriptedBoxes.h"
 #include "TestEnvironment.h"
 #include "foundation/modRooms.h"
@@ -38,6 +39,8 @@ private slots:
     void dataFileGetsOnlyTheRefusal();
     void exportNameIsClearedWhenTheWriterThrows();
     void printsOnlyWhenConfirmed();
+    void printIsNamedAsTheSavedFile_data();
+    void printIsNamedAsTheSavedFile();
 
 private:
     VSPreview m_pane;
@@ -174,12 +177,52 @@ void TestReportOutput::printsOnlyWhenConfirmed()
     m_pane.printer().setOutputFormat(QPrinter::PdfFormat);
     m_pane.printer().setOutputFileName(pdf);
     boxes.answerPrint(false);
-    QVERIFY(!PrintShownReport(m_pane));
+    QVERIFY(!PrintShownReport(m_pane, QString()));
     QVERIFY(!QFile::exists(pdf));
     boxes.answerPrint(true);
-    QVERIFY(PrintShownReport(m_pane));
+    QVERIFY(PrintShownReport(m_pane, QString()));
     QVERIFY(QFile::exists(pdf));
     QCOMPARE(boxes.count(), 2);
+}
+
+void TestReportOutput::printIsNamedAsTheSavedFile_data()
+{
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("header");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("caption") << QStringLiteral("Smith Home Room Report")
+                             << QStringLiteral("Kitchen")
+                             << QStringLiteral("Smith Home Room Report");
+    QTest::newRow("no caption: the header")
+        << QString() << QStringLiteral("Kitchen") << QStringLiteral("Kitchen");
+    QTest::newRow("blank caption, no header")
+        << QStringLiteral("  ") << QString() << QStringLiteral("Report");
+}
+
+void TestReportOutput::printIsNamedAsTheSavedFile()
+{
+    QFETCH(QString, title);
+    QFETCH(QString, header);
+    QFETCH(QString, expected);
+    TestEnvironment env;
+    ScriptedBoxes boxes;
+    VSPrinter& vp = m_pane.vp();
+    vp.setHeader(header);
+    writeDocument(vp, QStringLiteral("to print"));
+    const QString pdf = env.file(QStringLiteral("named.pdf"));
+    m_pane.printer().setOutputFormat(QPrinter::PdfFormat);
+    m_pane.printer().setOutputFileName(pdf);
+    boxes.answerPrint(true);
+    QVERIFY(PrintShownReport(m_pane, title));
+    QCOMPARE(pdfTitle(pdf), expected);
+    // The same name the saved file takes.
+    const QString html = env.file(QStringLiteral("named.html"));
+    boxes.answerInput(html);
+    QVERIFY(SaveReportAsHtml(vp, QStringLiteral("x"), title,
+                             [&] { writeDocument(vp, QStringLiteral("to print")); }));
+    QFile f(html);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QVERIFY(f.readAll().contains(QStringLiteral("<title>%1</title>").arg(expected).toUtf8()));
 }
 
 QTEST_MAIN(TestReportOutput)

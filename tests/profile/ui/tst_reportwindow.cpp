@@ -1,6 +1,7 @@
 // The report window on its own, in the forms later windows use: without a compass pane, zoom
 // stepped through the modes, printing and saving the document on show.
 
+#include "PdfTitle.h"
 #include "ScriptedBoxes.h"
 #include "TestEnvironment.h"
 #include "foundation/modRooms.h"
@@ -112,11 +113,12 @@ void TestReportWindow::printsTheDocumentOnShow()
     const QString pdf = env.file(QStringLiteral("out.pdf"));
     w.vpReport->printer().setOutputFormat(QPrinter::PdfFormat);
     w.vpReport->printer().setOutputFileName(pdf);
+    w.vsTop->setText(QStringLiteral("Smith Home Plain Report"));
     w.cmdNext->click();
     boxes.answerPrint(true);
     w.cmdPrint->click();
-    QCOMPARE(w.builds, before); // not written again
-    QVERIFY(QFile::exists(pdf));
+    QCOMPARE(w.builds, before);                                         // not written again
+    QCOMPARE(pdfTitle(pdf), QStringLiteral("Smith Home Plain Report")); // as Save as HTML titles it
     QCOMPARE(w.vpReport->vp().PreviewPage(), 2);
 }
 
