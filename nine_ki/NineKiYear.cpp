@@ -80,14 +80,14 @@ QString wholeSectorOf(const QString& name)
     return slash < 0 ? name : name.mid(slash + 1);
 }
 
-qint32 checkedIndex(qint32 n)
+} // namespace
+
+qint32 CheckedNumber(qint32 n)
 {
     if (n < 1 || n > 9)
         throw platform::VbError(platform::ErrSubscriptOutOfRange);
     return n;
 }
-
-} // namespace
 
 QString TitleOf(Judgement judgement)
 {
@@ -255,7 +255,7 @@ public:
             const qint32 id = CLng(row.id);
             if (id == 5)
                 continue;
-            checkedIndex(id);
+            CheckedNumber(id);
             qint32 n = 1;
             while (y.sectorOf[n] != id)
                 ++n; // every sector 1 to 9 holds exactly one number
@@ -277,7 +277,7 @@ private:
             throw platform::VbError(platform::ErrObjectNotSet);
         return *m_person;
     }
-    qint32 sectorOf(qint32 n) const { return y.sectorOf[checkedIndex(n)]; }
+    qint32 sectorOf(qint32 n) const { return y.sectorOf[CheckedNumber(n)]; }
 
     void problem(const QString& name, const QString& text) { y.problems->append({name, text}); }
     void benefit(const QString& name, const QString& text) { y.beneficial->append({name, text}); }

@@ -32,6 +32,10 @@ namespace nineki
 
 enum class Judgement { Chart, Moving, Renovating };
 
+// A Nine Ki number or sector number as an index of the tables 1 to 9; throws
+// ErrSubscriptOutOfRange (9) for any other.
+qint32 CheckedNumber(qint32 n);
+
 // What the judgement needs of the person: the KUA number, the direction number whose element is
 // the person's, and that element's name.
 struct Person {

@@ -11,13 +11,6 @@
 namespace
 {
 
-qint32 checkedIndex(qint32 n)
-{
-    if (n < 1 || n > 9)
-        throw platform::VbError(platform::ErrSubscriptOutOfRange);
-    return n;
-}
-
 // What the judgement reads of the current person; none without one.
 std::optional<nineki::Person> currentPerson()
 {
@@ -36,12 +29,12 @@ std::array<qint32, 10> cNineKi::ChartOfYear(qint32 year)
 
 qint32 cNineKi::ChartSector(qint32 n) const
 {
-    return NineKiChart[checkedIndex(n)];
+    return NineKiChart[nineki::CheckedNumber(n)];
 }
 
 bool cNineKi::IsOppositeHome(qint32 n) const
 {
-    return OppositeHome[checkedIndex(n)];
+    return OppositeHome[nineki::CheckedNumber(n)];
 }
 
 bool cNineKi::dateOf(const QVariant& vDate, nineki::Judgement judgement, QDate& date) const

@@ -5,6 +5,7 @@
 #include "MainWindowFixture.h"
 #include "ModalWindow.h"
 #include "OffscreenScreen.h"
+#include "ToolTips.h"
 
 #include "foundation/ModuleState.h"
 #include "foundation/ui/ElidedLabel.h"
@@ -38,17 +39,6 @@ QString longName(int length)
 QRect screenArea()
 {
     return QGuiApplication::primaryScreen()->availableGeometry();
-}
-
-// The tool tip the label shows when the pointer rests on it.
-QString toolTipOf(QWidget* w)
-{
-    QToolTip::hideText();
-    if (!QTest::qWaitFor([] { return !QToolTip::isVisible(); }, 2000))
-        return QStringLiteral("<a tool tip stays>");
-    QHelpEvent help(QEvent::ToolTip, w->rect().center(), w->mapToGlobal(w->rect().center()));
-    QApplication::sendEvent(w, &help);
-    return QToolTip::isVisible() ? QToolTip::text() : QString();
 }
 
 // Pastes `text` into the box as the user does: the clipboard, then Ctrl+V in the box.

@@ -3,6 +3,7 @@
 
 #include "OffscreenScreen.h"
 #include "RoomWindowSupport.h"
+#include "ToolTips.h"
 #include "foundation/ModuleState.h"
 #include "foundation/ui/ElidedLabel.h"
 #include "home/cLocation.h"
@@ -58,18 +59,6 @@ struct PageState {
 PageState pageState(const frmPrintPreview& w)
 {
     return {w.lblPageCount->text(), w.cmdPrev->isEnabled(), w.cmdNext->isEnabled()};
-}
-
-// The tool tip the label shows when the pointer rests on it.
-QString toolTipOver(QWidget* w)
-{
-    QToolTip::hideText();
-    if (!QTest::qWaitFor([] { return !QToolTip::isVisible(); }, 2000))
-        return QStringLiteral("<a tool tip stays>");
-    const QPoint at = w->rect().center();
-    QHelpEvent help(QEvent::ToolTip, at, w->mapToGlobal(at));
-    QApplication::sendEvent(w, &help);
-    return QToolTip::isVisible() ? QToolTip::text() : QString();
 }
 
 } // namespace
@@ -152,7 +141,7 @@ void TestPrintPreview::longHomeNameKeepsTheCaptionSuffix()
         QVERIFY(band);
         text = band->text();
         shown = band->shownText();
-        tip = toolTipOver(band);
+        tip = toolTipOf(band);
         QVERIFY(band->fontMetrics().horizontalAdvance(shown) <= band->contentsRect().width());
         w.cmdOK->click();
     });
