@@ -1,9 +1,15 @@
 #pragma once
-// A label of plain text that wraps its words and remembers the heights it has measured. A
-// layout asks a wrapped text for its height at the same few widths again and again (a scroll
-// area at every resize, with and without its scroll bar), and each asking lays the whole text
-// out anew; this label lays it out once per width until the text or anything that shapes it
-// changes. Everything else is the QLabel's own.
+// A label of plain text that wraps its words, shapes its text once and remembers the heights it
+// has measured. A layout asks a wrapped text for its height at the same few widths again and
+// again (a scroll area at every resize, with and without its scroll bar), and a QLabel shapes
+// the whole text anew for each asking, for each size hint and for each painting. This label
+// keeps one QTextLayout of its text: a new width only breaks the lines anew, and the heights,
+// the size hints and the painting are a plain QLabel's, to the pixel.
+//
+// What this label cannot lay out as a QLabel does is left to the QLabel: rich text, an empty
+// text, a selectable or focusable text, a text with a buddy (its mnemonic), a text that is not
+// wholly left-to-right, a font with decorations (for the painting), a disabled label or a style
+// of its own drawing of texts (for the painting).
 
 #include <QFont>
 #include <QLabel>
@@ -11,6 +17,10 @@
 #include <QSize>
 #include <QString>
 #include <array>
+#include <limits>
+#include <memory>
+
+class QTextLayout;
 
 class WrappedLabel : public QLabel
 {
@@ -18,14 +28,21 @@ class WrappedLabel : public QLabel
 public:
     explicit WrappedLabel(QWidget* parent = nullptr);
     explicit WrappedLabel(const QString& text, QWidget* parent = nullptr);
+    ~WrappedLabel() override;
 
     int heightForWidth(int width) const override;
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
 
     // How many heights all such labels have measured by laying their text out (for tests).
     static qint64 HeightsMeasured();
+    // How many times all such labels have shaped a text of theirs (for tests): once per text
+    // and font, however many widths, hints and paintings are asked of it.
+    static qint64 TextsShaped();
 
 protected:
     bool event(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     // What the height of a text at a width depends on, besides the width.
@@ -40,18 +57,31 @@ private:
         int frameWidth = 0;
         QMargins contents;
         QSize minimum;
+        int maximumWidth = 0;
         bool wrap = false;
         bool buddy = false;
         bool operator==(const Shape&) const = default;
     };
     Shape shape() const;
     void forget() const;
+    // Whether the shape is new since the heights and hints were measured; if so, forgets them.
+    void follow() const;
+
+    class Text;
+    // The text laid out by this label, or nullptr where the QLabel's own code measures it.
+    Text* laidOut() const;
+    int alignmentFlags() const;
+    QSize sizeForWidth(int width) const;
 
     struct Height {
-        int width = -1;
+        // No width asked: -1 is one a layout may ask.
+        int width = std::numeric_limits<int>::min();
         int height = 0;
     };
     mutable Shape m_shape;
     mutable std::array<Height, 6> m_heights{};
     mutable std::size_t m_next = 0;
+    mutable QSize m_sizeHint;
+    mutable QSize m_minimumSizeHint;
+    mutable std::unique_ptr<Text> m_text;
 };
