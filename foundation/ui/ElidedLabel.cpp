@@ -36,9 +36,23 @@ void ElidedLabel::setKeptSuffix(const QString& suffix)
 
 QString ElidedLabel::shownText() const
 {
-    const QFontMetrics fm = fontMetrics();
     const QString whole = text();
+    const QFont f = font();
     const int width = textRect().width();
+    if (!m_shown.valid || m_shown.width != width || m_shown.whole != whole ||
+        m_shown.suffix != m_keptSuffix || m_shown.font != f) {
+        m_shown.shown = shorten(whole, fontMetrics(), width);
+        m_shown.whole = whole;
+        m_shown.font = f;
+        m_shown.width = width;
+        m_shown.suffix = m_keptSuffix;
+        m_shown.valid = true;
+    }
+    return m_shown.shown;
+}
+
+QString ElidedLabel::shorten(const QString& whole, const QFontMetrics& fm, int width) const
+{
     if (fm.horizontalAdvance(whole) <= width)
         return whole;
     if (!m_keptSuffix.isEmpty() && whole.size() > m_keptSuffix.size() &&
@@ -52,10 +66,21 @@ QString ElidedLabel::shownText() const
     return fm.elidedText(whole, Qt::ElideRight, width);
 }
 
+void ElidedLabel::forget() const
+{
+    m_shown.valid = false;
+    m_few = -1;
+}
+
 QSize ElidedLabel::minimumSizeHint() const
 {
     const QSize whole = QLabel::minimumSizeHint();
-    const int few = fontMetrics().horizontalAdvance(QStringLiteral("Xxx\u2026"));
+    const QFont f = font();
+    if (m_few < 0 || m_fewFont != f) {
+        m_few = fontMetrics().horizontalAdvance(QStringLiteral("Xxx\u2026"));
+        m_fewFont = f;
+    }
+    const int few = m_few;
     const int chrome = width() - textRect().width();
     return QSize(qMin(whole.width(), few + qMax(0, chrome)), whole.height());
 }
@@ -75,6 +100,17 @@ void ElidedLabel::paintEvent(QPaintEvent* event)
 
 bool ElidedLabel::event(QEvent* event)
 {
+    switch (event->type()) {
+    // What measures the text beyond the font: the screen and the font database.
+    case QEvent::FontChange:
+    case QEvent::ApplicationFontChange:
+    case QEvent::StyleChange:
+    case QEvent::ScreenChangeInternal:
+        forget();
+        break;
+    default:
+        break;
+    }
     if (event->type() == QEvent::ToolTip && toolTip().isEmpty() && isElided()) {
         QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), text(), this);
         return true;

@@ -5,7 +5,9 @@
 // so callers read and write it as on any label. For the status bar's panels and the caption bands,
 // where a long name (a home of 200 characters) would otherwise widen the window past the screen.
 
+#include <QFont>
 #include <QLabel>
+#include <QString>
 
 class ElidedLabel : public QLabel
 {
@@ -32,6 +34,21 @@ protected:
 
 private:
     QRect textRect() const;
+    QString shorten(const QString& whole, const QFontMetrics& fm, int width) const;
+    void forget() const;
 
     QString m_keptSuffix;
+    // The shown text is measured and shortened once per text, font, width and suffix; the few
+    // letters of the least width once per font.
+    struct Shown {
+        QString whole;
+        QFont font;
+        int width = -1;
+        QString suffix;
+        QString shown;
+        bool valid = false;
+    };
+    mutable Shown m_shown;
+    mutable QFont m_fewFont;
+    mutable int m_few = -1;
 };
