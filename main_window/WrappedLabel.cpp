@@ -67,10 +67,11 @@ constexpr int HorizontalCentres = Qt::AlignVCenter | Qt::AlignHCenter;
 class WrappedLabel::Text
 {
 public:
-    Text(const QString& text, const QFont& font, bool expandTabs, bool justify)
-        : m_source(text), m_font(font), m_expandTabs(expandTabs), m_justify(justify),
+    Text(const QString& text, const QFont& font, bool expandTabs)
+        : m_source(text), m_font(font), m_expandTabs(expandTabs),
           m_richGuess(Qt::mightBeRichText(text)),
-          m_usable(leftToRightOnly(text) && !text.contains(QChar(0x9c)))
+          m_usable(leftToRightOnly(text) && !text.contains(QChar(0x9c)) &&
+                   !text.contains(QChar(0xad)))
     {
         QString shown = text;
         for (QChar& c : shown) {
@@ -83,7 +84,7 @@ public:
         }
         QTextOption option;
         option.setTextDirection(Qt::LeftToRight);
-        option.setAlignment(justify ? Qt::AlignJustify : Qt::AlignLeft);
+        option.setAlignment(Qt::AlignLeft);
         if (expandTabs && text.contains(u'\t'))
             option.setTabStopDistance(qRound(QFontMetricsF(font).horizontalAdvance(u'x') * 8));
         m_layout.setText(shown);
@@ -94,10 +95,9 @@ public:
         m_leading = QFontMetricsF(font).leading();
     }
 
-    bool isOf(const QString& text, const QFont& font, bool expandTabs, bool justify) const
+    bool isOf(const QString& text, const QFont& font, bool expandTabs) const
     {
-        return m_expandTabs == expandTabs && m_justify == justify && m_source == text &&
-               m_font == font;
+        return m_expandTabs == expandTabs && m_source == text && m_font == font;
     }
     // Whether it may be rich text, for a label that guesses.
     bool richGuess() const { return m_richGuess; }
@@ -142,17 +142,21 @@ private:
         int lines = 0;
     };
 
-    // Breaks the lines at `width`, the shaped glyphs kept.
+    // Breaks the lines at `width`. A layout begun anew shapes its text anew; once begun, it is
+    // never ended, and its lines are cleared and made again for each new width, the shaped
+    // glyphs kept.
     void breakLines(qreal width)
     {
         if (m_lineWidth == width && m_layout.lineCount() > 0)
             return;
-        if (!m_shaped) {
-            m_shaped = true;
+        if (!m_begun) {
+            m_begun = true;
             ++g_shaped;
+            m_layout.beginLayout();
+        } else {
+            m_layout.clearLayout();
         }
         m_lineWidth = width;
-        m_layout.beginLayout();
         qreal height = -m_leading;
         for (;;) {
             QTextLine line = m_layout.createLine();
@@ -163,7 +167,6 @@ private:
             line.setPosition(QPointF(0, height));
             height += line.ascent() + line.descent();
         }
-        m_layout.endLayout();
     }
 
     // The lines' bounds in `r`; a painting stops at the first line that reaches r's bottom.
@@ -199,13 +202,12 @@ private:
     QString m_source;
     QFont m_font;
     bool m_expandTabs;
-    bool m_justify;
     bool m_richGuess;
     bool m_usable;
     QTextLayout m_layout;
     qreal m_leading = 0;
     qreal m_lineWidth = -1;
-    bool m_shaped = false;
+    bool m_begun = false;
 };
 
 WrappedLabel::WrappedLabel(QWidget* parent) : QLabel(parent) {}
@@ -286,10 +288,13 @@ WrappedLabel::Text* WrappedLabel::laidOut() const
          Qt::AlignLeft) != 0;
     if (expandTabs != measuredExpanded && text.contains(u'\t'))
         return nullptr;
-    const bool justify = (align & Qt::AlignJustify) != 0;
+    // Justifying spreads the shaped glyphs of each line, and a line that is not justified at
+    // another width would keep them spread.
+    if (align & Qt::AlignJustify)
+        return nullptr;
     const QFont f = font();
-    if (!m_text || !m_text->isOf(text, f, expandTabs, justify))
-        m_text = std::make_unique<Text>(text, f, expandTabs, justify);
+    if (!m_text || !m_text->isOf(text, f, expandTabs))
+        m_text = std::make_unique<Text>(text, f, expandTabs);
     if (!m_text->usable() || (format == Qt::AutoText && m_text->richGuess()))
         return nullptr;
     return m_text.get();

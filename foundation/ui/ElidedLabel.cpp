@@ -75,14 +75,16 @@ void ElidedLabel::forget() const
 QSize ElidedLabel::minimumSizeHint() const
 {
     const QSize whole = QLabel::minimumSizeHint();
+    const int chrome = qMax(0, width() - textRect().width());
+    // No narrower than the frame, margins and indent: an empty text needs no letters measured.
+    if (whole.width() <= chrome)
+        return whole;
     const QFont f = font();
     if (m_few < 0 || m_fewFont != f) {
         m_few = fontMetrics().horizontalAdvance(QStringLiteral("Xxx\u2026"));
         m_fewFont = f;
     }
-    const int few = m_few;
-    const int chrome = width() - textRect().width();
-    return QSize(qMin(whole.width(), few + qMax(0, chrome)), whole.height());
+    return QSize(qMin(whole.width(), m_few + chrome), whole.height());
 }
 
 void ElidedLabel::paintEvent(QPaintEvent* event)

@@ -81,9 +81,9 @@ void texts()
              l.setAlignment(Qt::AlignCenter);
              l.setContentsMargins(9, 2, 17, 3);
          }},
-        {"justified, big bold font",
+        {"top, big bold font",
          [](QLabel& l) {
-             l.setAlignment(Qt::AlignJustify | Qt::AlignTop);
+             l.setAlignment(Qt::AlignLeft | Qt::AlignTop);
              QFont f = l.font();
              f.setBold(true);
              f.setPointSizeF(f.pointSizeF() * 1.5);
@@ -286,6 +286,10 @@ private slots:
             l.setFont(f);
         });
         row("no wrap", Help, [](QLabel& l) { l.setWordWrap(false); });
+        row("justified", Long, [](QLabel& l) { l.setAlignment(Qt::AlignJustify | Qt::AlignTop); });
+        row("soft hyphens",
+            QStringLiteral("Pneumono\u00adultra\u00admicroscopic silico\u00advolcano"),
+            [](QLabel&) {});
         row("style sheet", Help, [](QLabel& l) {
             l.setStyleSheet(QStringLiteral("QLabel { color: #804020; padding: 3px; }"));
         });
@@ -300,7 +304,8 @@ private slots:
             QCOMPARE(p.ours.heightForWidth(w), p.plain.heightForWidth(w));
         QCOMPARE(p.ours.sizeHint(), p.plain.sizeHint());
         QCOMPARE(p.ours.minimumSizeHint(), p.plain.minimumSizeHint());
-        for (const QSize& size : {p.plain.sizeHint(), QSize(173, 300), QSize(90, 23)}) {
+        for (const QSize& size : {p.plain.sizeHint(), QSize(173, 300), QSize(90, 23),
+                                  QSize(290, 200), QSize(60, 200)}) {
             const QImage ours = grabbed(p.ours, size);
             QCOMPARE(ours, grabbed(p.plain, size));
         }
