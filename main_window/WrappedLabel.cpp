@@ -422,8 +422,10 @@ bool WrappedLabel::event(QEvent* event)
     case QEvent::ContentsRectChange:
     case QEvent::LayoutDirectionChange:
         forget();
-        if (event->type() != QEvent::ContentsRectChange &&
-            event->type() != QEvent::LayoutDirectionChange)
+        // The shaped text is of its font, compared at each use; the fonts themselves change
+        // with the screen and the fonts installed.
+        if (event->type() == QEvent::ScreenChangeInternal ||
+            event->type() == QEvent::ApplicationFontChange)
             m_text.reset();
         break;
     default:

@@ -103,10 +103,9 @@ void ElidedLabel::paintEvent(QPaintEvent* event)
 bool ElidedLabel::event(QEvent* event)
 {
     switch (event->type()) {
-    // What measures the text beyond the font: the screen and the font database.
-    case QEvent::FontChange:
+    // The font is compared at each use; what changes the font itself: the screen and the fonts
+    // installed.
     case QEvent::ApplicationFontChange:
-    case QEvent::StyleChange:
     case QEvent::ScreenChangeInternal:
         forget();
         break;
