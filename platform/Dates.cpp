@@ -28,7 +28,9 @@ QString withoutTime(const QString& text)
     static const QRegularExpression time(
         QStringLiteral("\\s+\\d{1,2}:\\d{2}(:\\d{2}(\\.\\d+)?)?(\\s*[AaPp][Mm])?\\s*$"));
     QString t = text.trimmed();
-    t.remove(time);
+    // A time of day has a colon; a date alone is not run through the pattern.
+    if (t.contains(QLatin1Char(':')))
+        t.remove(time);
     return t.trimmed();
 }
 
