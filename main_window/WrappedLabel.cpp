@@ -242,6 +242,8 @@ WrappedLabel::Shape WrappedLabel::shape() const
     s.maximumWidth = maximumWidth();
     s.wrap = wordWrap();
     s.buddy = buddy() != nullptr;
+    s.interaction = textInteractionFlags();
+    s.focus = focusPolicy();
     return s;
 }
 
@@ -339,14 +341,15 @@ QSize WrappedLabel::sizeForWidth(int width) const
 int WrappedLabel::heightForWidth(int width) const
 {
     // Rich text keeps a document of its own; only plain text is measured afresh each time.
-    if (textFormat() != Qt::PlainText || !pixmap().isNull())
+    Text* text = pixmap().isNull() ? laidOut() : nullptr;
+    if (!text && (textFormat() != Qt::PlainText || !pixmap().isNull()))
         return QLabel::heightForWidth(width);
     follow();
     for (const Height& h : m_heights)
         if (h.width == width)
             return h.height;
     ++g_measured;
-    const int height = laidOut() ? sizeForWidth(width).height() : QLabel::heightForWidth(width);
+    const int height = text ? sizeForWidth(width).height() : QLabel::heightForWidth(width);
     m_heights[m_next] = Height{width, height};
     m_next = (m_next + 1) % m_heights.size();
     return height;

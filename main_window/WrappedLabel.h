@@ -60,6 +60,8 @@ private:
         int maximumWidth = 0;
         bool wrap = false;
         bool buddy = false;
+        Qt::TextInteractionFlags interaction;
+        Qt::FocusPolicy focus = Qt::NoFocus;
         bool operator==(const Shape&) const = default;
     };
     Shape shape() const;

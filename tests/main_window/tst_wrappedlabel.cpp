@@ -70,6 +70,7 @@ void texts()
              l.setMargin(6);
          }},
         {"caption's", [](QLabel& l) { l.setMinimumWidth(120); }},
+        {"format guessed", [](QLabel& l) { l.setTextFormat(Qt::AutoText); }},
         {"frame, own indent", [](QLabel& l) { l.setFrameShape(QFrame::Box); }},
         {"indent, right, bottom",
          [](QLabel& l) {
@@ -189,6 +190,7 @@ private slots:
         row("minimum size", [](QLabel& l) { l.setMinimumSize(150, 90); });
         row("alignment", [](QLabel& l) { l.setAlignment(Qt::AlignRight | Qt::AlignBottom); });
         row("no wrap", [](QLabel& l) { l.setWordWrap(false); });
+        row("selectable", [](QLabel& l) { l.setTextInteractionFlags(Qt::TextSelectableByMouse); });
         row("rich text", [](QLabel& l) {
             l.setTextFormat(Qt::RichText);
             l.setText(QStringLiteral("<b>bold</b> ") + Long);
