@@ -57,7 +57,7 @@ bool drawsTextsPlainly(const QStyle* style)
            qstrcmp(name, "QCommonStyle") == 0;
 }
 
-constexpr int HorizontalCentres = Qt::AlignVCenter | Qt::AlignHCenter;
+constexpr int Centres = Qt::AlignVCenter | Qt::AlignHCenter;
 } // namespace
 
 // A label's text shaped once, its lines broken anew for each width asked. Measures and paints
@@ -101,7 +101,8 @@ public:
     }
     // Whether it may be rich text, for a label that guesses.
     bool richGuess() const { return m_richGuess; }
-    // Whether it can be laid out here at all.
+    // Whether it can be laid out here at all: not a text with a part that runs right to left,
+    // with length variants (U+009C) or with soft hyphens, shown or not by the line they end.
     bool usable() const { return m_usable; }
 
     // The bounds of the text in `r`, as QFontMetrics::boundingRect(r, flags, text) gives them.
@@ -286,8 +287,7 @@ WrappedLabel::Text* WrappedLabel::laidOut() const
     // with its centring taken off, as if on the left, and painted centred, its tabs blanks.
     const bool expandTabs = (align & Qt::AlignLeft) != 0;
     const bool measuredExpanded =
-        (QStyle::visualAlignment(Qt::LeftToRight, QFlag(align & ~HorizontalCentres)) &
-         Qt::AlignLeft) != 0;
+        (QStyle::visualAlignment(Qt::LeftToRight, QFlag(align & ~Centres)) & Qt::AlignLeft) != 0;
     if (expandTabs != measuredExpanded && text.contains(u'\t'))
         return nullptr;
     // Justifying spreads the shaped glyphs of each line, and a line that is not justified at
@@ -325,7 +325,7 @@ QSize WrappedLabel::sizeForWidth(int width) const
             vextra += m;
     }
     // Centring would round twice; only the size matters here.
-    const int flags = align & ~HorizontalCentres;
+    const int flags = align & ~Centres;
     const bool tryWidth = width < 0;
     if (tryWidth)
         width = qMin(fm.averageCharWidth() * 80, maximumSize().width());

@@ -71,6 +71,12 @@ void texts()
          }},
         {"caption's", [](QLabel& l) { l.setMinimumWidth(120); }},
         {"format guessed", [](QLabel& l) { l.setTextFormat(Qt::AutoText); }},
+        {"right-to-left window, leading",
+         [](QLabel& l) {
+             l.setLayoutDirection(Qt::RightToLeft);
+             l.setAlignment(Qt::AlignLeading | Qt::AlignVCenter);
+             l.setContentsMargins(11, 0, 3, 0);
+         }},
         {"frame, own indent", [](QLabel& l) { l.setFrameShape(QFrame::Box); }},
         {"indent, right, bottom",
          [](QLabel& l) {
