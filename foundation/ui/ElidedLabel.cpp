@@ -4,6 +4,36 @@
 #include <QPainter>
 #include <QStyle>
 #include <QToolTip>
+#include <vector>
+
+namespace
+{
+// The width of a few letters and the ellipsis, shared by every such label of the same font on a
+// screen of the same resolution (the status bar's panels share one).
+struct FewWidth {
+    QString font;
+    int dpi = 0;
+    int width = 0;
+};
+
+std::vector<FewWidth>& fewWidths()
+{
+    static std::vector<FewWidth> widths;
+    return widths;
+}
+
+int fewWidth(const QFont& font, const QFontMetrics& fm, int dpi)
+{
+    const QString key = font.key();
+    std::vector<FewWidth>& widths = fewWidths();
+    for (const FewWidth& w : widths)
+        if (w.dpi == dpi && w.font == key)
+            return w.width;
+    const int width = fm.horizontalAdvance(QStringLiteral("Xxx\u2026"));
+    widths.push_back(FewWidth{key, dpi, width});
+    return width;
+}
+} // namespace
 
 ElidedLabel::ElidedLabel(QWidget* parent) : QLabel(parent)
 {
@@ -81,7 +111,7 @@ QSize ElidedLabel::minimumSizeHint() const
         return whole;
     const QFont f = font();
     if (m_few < 0 || m_fewFont != f) {
-        m_few = fontMetrics().horizontalAdvance(QStringLiteral("Xxx\u2026"));
+        m_few = fewWidth(f, fontMetrics(), logicalDpiY());
         m_fewFont = f;
     }
     return QSize(qMin(whole.width(), m_few + chrome), whole.height());
@@ -107,6 +137,8 @@ bool ElidedLabel::event(QEvent* event)
     // installed.
     case QEvent::ApplicationFontChange:
     case QEvent::ScreenChangeInternal:
+        if (event->type() == QEvent::ApplicationFontChange)
+            fewWidths().clear();
         forget();
         break;
     default:

@@ -5,6 +5,7 @@
 #include "foundation/ui/ElidedLabel.h"
 
 #include <QFont>
+#include <QFontMetrics>
 #include <QImage>
 #include <QTest>
 #include <functional>
@@ -77,6 +78,30 @@ private slots:
         QCOMPARE(kept.isElided(), fresh.isElided());
         QCOMPARE(kept.minimumSizeHint(), fresh.minimumSizeHint());
         QCOMPARE(kept.grab().toImage(), fresh.grab().toImage());
+    }
+
+    // As wide as a few letters and the ellipsis of its own font, however many labels of other
+    // fonts were measured before it.
+    void theLeastWidthIsAFewLettersOfItsFont()
+    {
+        QList<QFont> fonts;
+        for (qreal scale : {1.0, 1.5, 0.7, 2.2}) {
+            for (bool bold : {false, true}) {
+                QFont f;
+                f.setPointSizeF(f.pointSizeF() * scale);
+                f.setBold(bold);
+                fonts << f;
+            }
+        }
+        for (int round = 0; round < 2; ++round) {
+            for (const QFont& f : fonts) {
+                ElidedLabel l;
+                l.setFont(f);
+                l.setText(Name + Suffix);
+                QCOMPARE(l.minimumSizeHint().width(),
+                         QFontMetrics(f).horizontalAdvance(QStringLiteral("Xxx\u2026")));
+            }
+        }
     }
 };
 
