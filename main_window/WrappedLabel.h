@@ -8,8 +8,9 @@
 //
 // What this label cannot lay out as a QLabel does is left to the QLabel: rich text, an empty
 // text, a selectable or focusable text, a text with a buddy (its mnemonic), a text that is not
-// wholly left-to-right, a font with decorations (for the painting), a disabled label or a style
-// of its own drawing of texts (for the painting).
+// wholly left-to-right or has soft hyphens, a justified text, a centred text with tabs, a font
+// with decorations (for the painting), a disabled label or a style of its own drawing of texts
+// (for the painting).
 
 #include <QFont>
 #include <QLabel>
