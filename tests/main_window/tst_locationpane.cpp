@@ -1084,6 +1084,7 @@ void TestLocationPane::paneBuiltWhenFirstShown_data()
     QTest::addColumn<QStringList>("floors");
     QTest::addColumn<QStringList>("rooms");
     QTest::addColumn<QStringList>("enabledOnShow");
+    QTest::addColumn<QString>("lastLocationOnShow");
 
     const QStringList homeEntries{u"LocationsNew"_s,         u"LocationsDelete"_s,
                                   u"LocationsNewFloor"_s,    u"LocationsRenameFloor"_s,
@@ -1098,15 +1099,15 @@ void TestLocationPane::paneBuiltWhenFirstShown_data()
     const QStringList mapleRooms{u"Kitchen"_s, u"Dining Room"_s, u"Front Hall"_s};
     QTest::newRow("remembered home")
         << true << u"1"_s << u"Maple House"_s << homeEntries << u"Maple House"_s << u"cboLocation"_s
-        << mapleFloors << mapleRooms << withRooms;
+        << mapleFloors << mapleRooms << withRooms << u"1"_s;
     // The pane starts cleared; the button opens the first home of the list.
     QTest::newRow("remembered home gone")
         << true << u"9"_s << QString() << QStringList{u"LocationsNew"_s} << u"Maple House"_s
-        << u"cboLocation"_s << mapleFloors << mapleRooms << withRooms;
+        << u"cboLocation"_s << mapleFloors << mapleRooms << withRooms << u"1"_s;
     // No home stored: the button begins a new one.
     QTest::newRow("no homes") << false << QString() << QString() << QStringList{u"LocationsNew"_s}
                               << QString() << u"txtLocation"_s << QStringList() << QStringList()
-                              << QStringList{u"LocationsSave"_s};
+                              << QStringList{u"LocationsSave"_s} << QString();
 }
 
 // The start shows the location pane's status panel and sets its menu entries without building
@@ -1123,6 +1124,7 @@ void TestLocationPane::paneBuiltWhenFirstShown()
     QFETCH(QStringList, floors);
     QFETCH(QStringList, rooms);
     QFETCH(QStringList, enabledOnShow);
+    QFETCH(QString, lastLocationOnShow);
     MainWindowFixture f;
     if (homes)
         writeHomes(f);
@@ -1137,10 +1139,14 @@ void TestLocationPane::paneBuiltWhenFirstShown()
     QCOMPARE(f.status(QStringLiteral("Location")), panelAtStart);
     QCOMPARE(enabledEntries(f), enabledAtStart);
     QCOMPARE(CurrentFloorID, homes && lastLocation == u"1"_s ? 1 : 0);
+    QCOMPARE(f.setting(QStringLiteral("LastLocation")), lastLocation);
 
     QWidget* focus = QApplication::focusWidget();
     QTest::keyClick(focus ? focus : v, Qt::Key_2, Qt::ControlModifier);
     QVERIFY(paneBuilt(f));
+    // The keyboard goes on in the pane's first field, as in a pane built at start.
+    QWidget* pane = f.find<QWidget>(QStringLiteral("vsMainLocation"));
+    QVERIFY(pane->isAncestorOf(QApplication::focusWidget()));
     QCOMPARE(f.status(QStringLiteral("Location")), panelOnShow);
     QCOMPARE(f.text(QStringLiteral("vsTopLocation")), panelOnShow);
     QCOMPARE(f.text(shownName), panelOnShow);
@@ -1148,6 +1154,7 @@ void TestLocationPane::paneBuiltWhenFirstShown()
     QCOMPARE(roomEntries(f), rooms);
     QCOMPARE(plan(f)->model().count(), rooms.size());
     QCOMPARE(enabledEntries(f), enabledOnShow);
+    QCOMPARE(f.setting(QStringLiteral("LastLocation")), lastLocationOnShow);
     QCOMPARE(homeEntries(f),
              (homes ? QStringList{u"Maple House=1"_s, u"Cabin=2"_s} : QStringList()));
     // Built on show, the controls are shown and laid out with the pane.
