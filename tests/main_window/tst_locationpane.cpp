@@ -153,13 +153,19 @@ class TestLocationPane : public QObject
     Q_OBJECT
 
 private:
+    // Starts with Maple House remembered, on the profile pane.
+    static frmView* startHidden(MainWindowFixture& f,
+                                const QString& planSize = QStringLiteral("600"))
+    {
+        writeHomes(f, planSize);
+        f.setSetting(QStringLiteral("LastLocation"), QStringLiteral("1"));
+        return f.start();
+    }
     // Starts with Maple House remembered and shows the location pane.
     static frmView* startOnMaple(MainWindowFixture& f,
                                  const QString& planSize = QStringLiteral("600"))
     {
-        writeHomes(f, planSize);
-        f.setSetting(QStringLiteral("LastLocation"), QStringLiteral("1"));
-        frmView* v = f.start();
+        frmView* v = startHidden(f, planSize);
         f.trigger(QStringLiteral("tlbNavigation_LOCATION"));
         return v;
     }
@@ -221,6 +227,19 @@ private:
         if (p->viewport()->size() != QSize(600, 600) || p->scale() != 1.0)
             qWarning("plan viewport %dx%d", p->viewport()->width(), p->viewport()->height());
         return p;
+    }
+    // Advice, On Rooms: the pages of the report shown, which is then closed; -1 when none.
+    static int roomReportPages(MainWindowFixture& f)
+    {
+        int pages = -1;
+        withModal([&] { f.trigger(QStringLiteral("mnuAdviceRooms")); },
+                  [&](QWidget* m) {
+                      if (auto* w = qobject_cast<frmPrintPreview*>(m)) {
+                          pages = w->vpPrintPreview->vp().PageCount();
+                          w->cmdOK->click();
+                      }
+                  });
+        return pages;
     }
     static const QStringList& homeActions()
     {
@@ -1034,15 +1053,7 @@ void TestLocationPane::roomReportRightAfterStart()
     writeHomes(f);
     f.setSetting(QStringLiteral("LastLocation"), QStringLiteral("1"));
     f.start();
-    int pages = -1;
-    QVERIFY(withModal([&] { f.trigger(QStringLiteral("mnuAdviceRooms")); },
-                      [&](QWidget* m) {
-                          auto* w = qobject_cast<frmPrintPreview*>(m);
-                          QVERIFY(w);
-                          pages = w->vpPrintPreview->vp().PageCount();
-                          w->cmdOK->click();
-                      }));
-    QCOMPARE(pages, 5);
+    QCOMPARE(roomReportPages(f), 5);
     QVERIFY(f.shown(QStringLiteral("vsMainProfile")));
 }
 
@@ -1202,18 +1213,8 @@ void TestLocationPane::hiddenPaneForCallers()
 {
     {
         MainWindowFixture f;
-        writeHomes(f);
-        f.setSetting(QStringLiteral("LastLocation"), QStringLiteral("1"));
-        frmView* v = f.start();
-        int pages = -1;
-        QVERIFY(withModal([&] { f.trigger(QStringLiteral("mnuAdviceRooms")); },
-                          [&](QWidget* m) {
-                              auto* w = qobject_cast<frmPrintPreview*>(m);
-                              QVERIFY(w);
-                              pages = w->vpPrintPreview->vp().PageCount();
-                              w->cmdOK->click();
-                          }));
-        QCOMPARE(pages, 5);
+        frmView* v = startHidden(f);
+        QCOMPARE(roomReportPages(f), 5);
         QVERIFY(!paneBuilt(f));
 
         platform::EditableItemDataComboBox* homePicker = v->locationPane().locationPicker();
@@ -1228,9 +1229,7 @@ void TestLocationPane::hiddenPaneForCallers()
     }
     {
         MainWindowFixture f;
-        writeHomes(f);
-        f.setSetting(QStringLiteral("LastLocation"), QStringLiteral("1"));
-        f.start();
+        startHidden(f);
         f.boxes().answer(vbOK);
         f.trigger(QStringLiteral("mnuLocationsNewFloor"));
         QVERIFY(paneBuilt(f));
