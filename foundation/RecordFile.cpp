@@ -449,12 +449,31 @@ void commitTogether(const std::vector<PendingFile*>& files)
     removeRecord(record);
 }
 
+namespace
+{
+
+// The files of the folder that may be left over from a change: named "<name>....fs-...<ending>".
+// Picked by plain comparison: a folder holds few files, and most starts find none of them, so no
+// pattern is made for the look.
+QFileInfoList leftovers(const QDir& folder, const QString& name, QStringView ending)
+{
+    QFileInfoList found;
+    const QFileInfoList all = folder.entryInfoList(QDir::Files | QDir::Hidden);
+    for (const QFileInfo& file : all) {
+        const QString fileName = file.fileName();
+        if (fileName.endsWith(ending) && fileName.startsWith(name) &&
+            fileName.indexOf(u".fs-", name.size()) >= 0)
+            found.append(file);
+    }
+    return found;
+}
+
+} // namespace
+
 void recoverInterruptedChanges(const QString& folder)
 {
     static const QRegularExpression form(QStringLiteral("^.+\\.fs-(\\d+)-\\d+\\.commit$"));
-    const QFileInfoList found =
-        QDir(folder).entryInfoList({QStringLiteral("*.fs-*.commit")}, QDir::Files | QDir::Hidden);
-    for (const QFileInfo& record : found) {
+    for (const QFileInfo& record : leftovers(QDir(folder), QString(), u".commit")) {
         const QRegularExpressionMatch m = form.match(record.fileName());
         if (m.hasMatch() && leftBehind(m.captured(1).toLongLong(), record))
             completeOrDrop(record, m.captured(1));
@@ -468,9 +487,7 @@ namespace
 void removeStale(const QDir& folder, const QString& name)
 {
     static const QRegularExpression form(QStringLiteral("^(.+)\\.fs-(\\d+)-\\d+\\.tmp$"));
-    const QFileInfoList found =
-        folder.entryInfoList({name + QStringLiteral("*.fs-*.tmp")}, QDir::Files | QDir::Hidden);
-    for (const QFileInfo& candidate : found) {
+    for (const QFileInfo& candidate : leftovers(folder, name, u".tmp")) {
         const QRegularExpressionMatch m = form.match(candidate.fileName());
         if (!m.hasMatch() || (!name.isEmpty() && m.captured(1) != name))
             continue;

@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <algorithm>
 #include <cstring>
 #include <limits>
 #include <new>
@@ -237,37 +238,55 @@ std::optional<qint64> forbiddenCharacter(const char* data, qint64 size)
         if ((a == 0xFF && b == 0xFE) || (a == 0xFE && b == 0xFF) || a == 0 || b == 0)
             return std::nullopt;
     }
-    for (qint64 i = 0; i < size; ++i) {
-        const auto c = uchar(data[i]);
-        if (c < 0x20 && c != 0x9 && c != 0xA && c != 0xD)
-            return i;
-        if (c != '&' || i + 2 >= size || data[i + 1] != '#')
-            continue;
-        qint64 j = i + 2;
-        const bool hex = data[j] == 'x';
-        if (hex)
-            ++j;
-        quint64 value = 0;
-        qint64 digits = 0;
-        for (; j < size; ++j, ++digits) {
-            const char d = data[j];
-            int v = -1;
-            if (d >= '0' && d <= '9')
-                v = d - '0';
-            else if (hex && d >= 'a' && d <= 'f')
-                v = d - 'a' + 10;
-            else if (hex && d >= 'A' && d <= 'F')
-                v = d - 'A' + 10;
-            if (v < 0)
-                break;
-            if (value <= 0x10FFFF)
-                value = value * (hex ? 16 : 10) + quint64(v);
+    // Most of a file is plain text: a block of bytes with no control character and no '&' is
+    // passed over whole, and only the blocks that hold one are looked at byte by byte.
+    constexpr qint64 Block = 16;
+    const auto plainBlock = [](const char* p) {
+        unsigned look = 0;
+        for (qint64 k = 0; k < Block; ++k) {
+            const auto c = uchar(p[k]);
+            look |= unsigned(c < 0x20) | unsigned(c == '&');
         }
-        // Not a reference the parser would take: it judges the text itself.
-        if (digits == 0 || j >= size || data[j] != ';')
+        return look == 0;
+    };
+    for (qint64 i = 0; i < size;) {
+        const qint64 blockEnd = std::min(size, i + Block);
+        if (blockEnd - i == Block && plainBlock(data + i)) {
+            i = blockEnd;
             continue;
-        if (!allowedInXml(value > 0x10FFFF ? 0xFFFFFFFFu : quint32(value)))
-            return i;
+        }
+        for (; i < blockEnd; ++i) {
+            const auto c = uchar(data[i]);
+            if (c < 0x20 && c != 0x9 && c != 0xA && c != 0xD)
+                return i;
+            if (c != '&' || i + 2 >= size || data[i + 1] != '#')
+                continue;
+            qint64 j = i + 2;
+            const bool hex = data[j] == 'x';
+            if (hex)
+                ++j;
+            quint64 value = 0;
+            qint64 digits = 0;
+            for (; j < size; ++j, ++digits) {
+                const char d = data[j];
+                int v = -1;
+                if (d >= '0' && d <= '9')
+                    v = d - '0';
+                else if (hex && d >= 'a' && d <= 'f')
+                    v = d - 'a' + 10;
+                else if (hex && d >= 'A' && d <= 'F')
+                    v = d - 'A' + 10;
+                if (v < 0)
+                    break;
+                if (value <= 0x10FFFF)
+                    value = value * (hex ? 16 : 10) + quint64(v);
+            }
+            // Not a reference the parser would take: it judges the text itself.
+            if (digits == 0 || j >= size || data[j] != ';')
+                continue;
+            if (!allowedInXml(value > 0x10FFFF ? 0xFFFFFFFFu : quint32(value)))
+                return i;
+        }
     }
     return std::nullopt;
 }

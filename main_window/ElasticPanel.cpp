@@ -1,5 +1,6 @@
 #include "ElasticPanel.h"
 
+#include "ImageLists.h"
 #include "WrappedLabel.h"
 #include "foundation/ui/ElidedLabel.h"
 
@@ -98,6 +99,9 @@ void ElasticPanel::renderPicture()
     if (!isVisible()) {
         m_picture->clear();
         m_picturePending = true;
+        // A panel that shows as soon as its window opens has its picture drawn meanwhile.
+        if (QWidget* top = window(); top != this && !top->isVisible() && isVisibleTo(top))
+            DrawPictureAhead(m_icon, QSize(PictureSize, PictureSize) * devicePixelRatioF());
         return;
     }
     m_picturePending = false;

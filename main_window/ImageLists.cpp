@@ -8,7 +8,14 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QSvgRenderer>
+#include <QThreadPool>
+#include <atomic>
+#include <condition_variable>
+#include <deque>
 #include <memory>
+#include <mutex>
+#include <unordered_map>
+#include <unordered_set>
 #include <utility>
 
 static void initPictures()
@@ -28,17 +35,146 @@ constexpr int ErrElementNotFound = 35601;
 namespace
 {
 
-qint64 g_rendered = 0;
-qint64 g_read = 0;
+std::atomic<qint64> g_rendered{0};
+std::atomic<qint64> g_read{0};
+std::atomic<qint64> g_usedAhead{0};
+
+// One size of one picture, drawn the same way whichever thread draws it.
+QImage draw(QSvgRenderer& svg, const QSize& size)
+{
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    svg.render(&painter, QRectF(QPointF(0, 0), QSizeF(size)));
+    painter.end();
+    ++g_rendered;
+    return image;
+}
+
+// A size of a picture drawn on a worker thread while the window that shows it is still being
+// built. Whoever comes first draws it: a worker takes a queued drawing, and the window, asking
+// for a drawing still queued, takes it back and draws it itself rather than wait in line.
+struct Ahead {
+    enum class State { Queued, Drawing, Done, Taken };
+    QString resource;
+    QSize size;
+    std::mutex lock;
+    std::condition_variable finished;
+    State state = State::Queued;
+    QImage image;
+};
+
+// The drawings waiting for a worker, and how many workers run. A couple of workers keep up with
+// the handful of pictures a window opens with, without a thread for each.
+struct AheadQueue {
+    std::mutex lock;
+    std::deque<std::shared_ptr<Ahead>> waiting;
+    int workers = 0;
+};
+AheadQueue& aheadQueue()
+{
+    static AheadQueue queue;
+    return queue;
+}
+constexpr int MaxAheadWorkers = 2;
+
+void drawWaiting()
+{
+    AheadQueue& queue = aheadQueue();
+    for (;;) {
+        std::shared_ptr<Ahead> job;
+        {
+            const std::lock_guard<std::mutex> hold(queue.lock);
+            if (queue.waiting.empty()) {
+                --queue.workers;
+                return;
+            }
+            job = std::move(queue.waiting.front());
+            queue.waiting.pop_front();
+        }
+        {
+            const std::lock_guard<std::mutex> hold(job->lock);
+            if (job->state != Ahead::State::Queued)
+                continue;
+            job->state = Ahead::State::Drawing;
+        }
+        QSvgRenderer svg(job->resource);
+        ++g_read;
+        QImage image = draw(svg, job->size);
+        {
+            const std::lock_guard<std::mutex> hold(job->lock);
+            job->image = std::move(image);
+            job->state = Ahead::State::Done;
+        }
+        job->finished.notify_all();
+    }
+}
+
+void queueAhead(std::shared_ptr<Ahead> job)
+{
+    AheadQueue& queue = aheadQueue();
+    bool startWorker = false;
+    {
+        const std::lock_guard<std::mutex> hold(queue.lock);
+        queue.waiting.push_back(std::move(job));
+        if (queue.workers < MaxAheadWorkers) {
+            ++queue.workers;
+            startWorker = true;
+        }
+    }
+    if (startWorker)
+        QThreadPool::globalInstance()->start(drawWaiting);
+}
+
+quint64 sizeKey(const QSize& size)
+{
+    return (quint64(quint32(size.width())) << 32) | quint32(size.height());
+}
 
 // The drawing of one picture, read from its SVG when a size of it is first drawn and shared by
-// every copy of the icon.
+// every copy of the icon. Used from the GUI thread only; a drawing ahead works on its own copy
+// of the SVG.
 class SvgDrawing
 {
 public:
     explicit SvgDrawing(QString resource) : m_resource(std::move(resource)) {}
 
-    void render(QPainter* painter, const QRectF& rect)
+    QImage draw(const QSize& size)
+    {
+        if (const auto it = m_ahead.find(sizeKey(size)); it != m_ahead.end()) {
+            const std::shared_ptr<Ahead> job = it->second;
+            m_ahead.erase(it);
+            std::unique_lock<std::mutex> hold(job->lock);
+            if (job->state == Ahead::State::Queued) {
+                job->state = Ahead::State::Taken;
+            } else {
+                job->finished.wait(hold, [&] { return job->state == Ahead::State::Done; });
+                m_sizesDrawn.insert(sizeKey(size));
+                ++g_usedAhead;
+                return std::move(job->image);
+            }
+        }
+        if (!m_svg) {
+            m_svg = std::make_unique<QSvgRenderer>(m_resource);
+            ++g_read;
+        }
+        m_sizesDrawn.insert(sizeKey(size));
+        return ::draw(*m_svg, size);
+    }
+
+    void drawAhead(const QSize& size)
+    {
+        if (size.isEmpty() || m_ahead.count(sizeKey(size)) || m_sizesDrawn.count(sizeKey(size)))
+            return;
+        auto job = std::make_shared<Ahead>();
+        job->resource = m_resource;
+        job->size = size;
+        m_ahead.emplace(sizeKey(size), job);
+        queueAhead(std::move(job));
+    }
+
+    void paint(QPainter* painter, const QRectF& rect)
     {
         if (!m_svg) {
             m_svg = std::make_unique<QSvgRenderer>(m_resource);
@@ -50,6 +186,9 @@ public:
 private:
     QString m_resource;
     std::unique_ptr<QSvgRenderer> m_svg;
+    // By width << 32 | height: the sizes on their way, and those drawn.
+    std::unordered_map<quint64, std::shared_ptr<Ahead>> m_ahead;
+    std::unordered_set<quint64> m_sizesDrawn;
 };
 
 // A picture drawn from its SVG only at the size asked for, when it is asked for, and kept at
@@ -63,26 +202,19 @@ public:
     {
         painter->save();
         painter->setRenderHint(QPainter::Antialiasing);
-        m_svg->render(painter, QRectF(rect));
+        m_svg->paint(painter, QRectF(rect));
         painter->restore();
     }
 
-    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override
+    QPixmap pixmap(const QSize& size, QIcon::Mode, QIcon::State) override
     {
         if (size.isEmpty())
             return QPixmap();
-        const quint64 sizeKey = (quint64(quint32(size.width())) << 32) | quint32(size.height());
-        const auto it = m_drawn.constFind(sizeKey);
+        const auto it = m_drawn.constFind(sizeKey(size));
         if (it != m_drawn.constEnd())
             return *it;
-        QPixmap pixmap(size);
-        pixmap.fill(Qt::transparent);
-        {
-            QPainter painter(&pixmap);
-            paint(&painter, QRect(QPoint(0, 0), size), mode, state);
-        }
-        ++g_rendered;
-        m_drawn.insert(sizeKey, pixmap);
+        const QPixmap pixmap = QPixmap::fromImage(m_svg->draw(size));
+        m_drawn.insert(sizeKey(size), pixmap);
         return pixmap;
     }
 
@@ -92,10 +224,19 @@ public:
 
     QString key() const override { return QStringLiteral("SvgPictureEngine"); }
 
+    const std::shared_ptr<SvgDrawing>& drawing() const { return m_svg; }
+
 private:
     std::shared_ptr<SvgDrawing> m_svg;
     QHash<quint64, QPixmap> m_drawn; // by width << 32 | height
 };
+
+// The drawings of the icons the lists have handed out, by the icon's cache key.
+QHash<qint64, std::shared_ptr<SvgDrawing>>& drawings()
+{
+    static QHash<qint64, std::shared_ptr<SvgDrawing>> all;
+    return all;
+}
 
 } // namespace
 
@@ -107,9 +248,17 @@ static QIcon rendered(const QString& resource)
     const auto it = drawn.constFind(resource);
     if (it != drawn.constEnd())
         return *it;
-    const QIcon icon(new SvgPictureEngine(std::make_shared<SvgDrawing>(resource)));
+    auto drawing = std::make_shared<SvgDrawing>(resource);
+    const QIcon icon(new SvgPictureEngine(drawing));
     drawn.insert(resource, icon);
+    drawings().insert(icon.cacheKey(), std::move(drawing));
     return icon;
+}
+
+void DrawPictureAhead(const QIcon& picture, const QSize& size)
+{
+    if (const auto it = drawings().constFind(picture.cacheKey()); it != drawings().constEnd())
+        (*it)->drawAhead(size);
 }
 
 qint64 PicturesRendered()
@@ -120,6 +269,11 @@ qint64 PicturesRendered()
 qint64 PicturesRead()
 {
     return g_read;
+}
+
+qint64 PicturesDrawnAhead()
+{
+    return g_usedAhead;
 }
 
 ImageList::ImageList(QString name, QString folder, QStringList keys)

@@ -9,6 +9,7 @@
 // key's artwork is checked by the tests, so a list never hands out a picture it cannot draw.
 
 #include <QIcon>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 
@@ -44,7 +45,14 @@ const ImageList& ilTODs();
 const ImageList& ilTrigrams();
 const ImageList& imlNavBar();
 
+// Starts drawing a list's picture at that size (in device pixels) on a worker thread, for a
+// window about to show it: the window's first painting then finds it drawn. Nothing happens for
+// an icon no list handed out, or a size already drawn or on its way.
+void DrawPictureAhead(const QIcon& picture, const QSize& size);
+
 // How many times a picture has been drawn at a size so far (for tests of the lazy drawing).
 qint64 PicturesRendered();
 // How many pictures have had their SVG read so far (for tests of the lazy reading).
 qint64 PicturesRead();
+// How many of the drawn pictures were drawn ahead on a worker and then shown (for tests).
+qint64 PicturesDrawnAhead();

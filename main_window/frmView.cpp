@@ -150,7 +150,10 @@ void frmView::buildNavigation()
         action->setShortcut(shortcut);
         action->setToolTip(QString::fromLatin1(b.tip) + QStringLiteral(" (") +
                            shortcut.toString(QKeySequence::NativeText) + QStringLiteral(")"));
-        action->setIcon(imlNavBar().picture(QString::fromLatin1(b.picture)));
+        const QIcon picture = imlNavBar().picture(QString::fromLatin1(b.picture));
+        action->setIcon(picture);
+        // Drawn while the rest of the window is built; the first painting finds it ready.
+        DrawPictureAhead(picture, tlbNavigation->iconSize() * devicePixelRatioF());
         tlbNavigation->addAction(action);
         if (QWidget* w = tlbNavigation->widgetForAction(action)) {
             w->setObjectName(QStringLiteral("tlbNavigation_") + QString::fromLatin1(b.key) +

@@ -28,7 +28,9 @@ QString withoutTime(const QString& text)
     static const QRegularExpression time(
         QStringLiteral("\\s+\\d{1,2}:\\d{2}(:\\d{2}(\\.\\d+)?)?(\\s*[AaPp][Mm])?\\s*$"));
     QString t = text.trimmed();
-    t.remove(time);
+    // A time of day has a colon; a date alone is not run through the pattern.
+    if (t.contains(QLatin1Char(':')))
+        t.remove(time);
     return t.trimmed();
 }
 
@@ -88,9 +90,49 @@ QString storedDate(const QDate& date)
     return date.toString(QStringLiteral("yyyy-MM-dd")) + QStringLiteral("T00:00:00");
 }
 
+namespace
+{
+
+// The form dates are stored in ("1984-03-15", or "1984-03-15 00:00:00" as the stored
+// "1984-03-15T00:00:00" is handed in), read directly; any other text, and a stored form that
+// names no day, go the long way.
+std::optional<QDate> storedForm(const QString& text)
+{
+    const QString t = text.trimmed();
+    if (t.size() != 10 && t.size() != 19)
+        return std::nullopt;
+    const auto digits = [&](qsizetype from, qsizetype count) {
+        int value = 0;
+        for (qsizetype i = from; i < from + count; ++i) {
+            if (t.at(i) < u'0' || t.at(i) > u'9')
+                return -1;
+            value = value * 10 + (t.at(i).unicode() - u'0');
+        }
+        return value;
+    };
+    if (t.at(4) != u'-' || t.at(7) != u'-')
+        return std::nullopt;
+    if (t.size() == 19 && (t.at(10) != u' ' || t.at(13) != u':' || t.at(16) != u':' ||
+                           digits(11, 2) < 0 || digits(14, 2) < 0 || digits(17, 2) < 0))
+        return std::nullopt;
+    const int year = digits(0, 4);
+    const int month = digits(5, 2);
+    const int day = digits(8, 2);
+    if (year < 0 || month < 0 || day < 0)
+        return std::nullopt;
+    const QDate date(year, month, day);
+    if (!date.isValid())
+        return std::nullopt;
+    return date;
+}
+
+} // namespace
+
 std::optional<QDate> parseDate(const QString& text)
 {
     ++g_parses;
+    if (const auto stored = storedForm(text))
+        return stored;
     const QString t = withoutTime(text);
     if (t.isEmpty())
         return std::nullopt;

@@ -19,6 +19,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
+#include <QThreadPool>
 #include <cmath>
 #include <pugixml.hpp>
 
@@ -172,6 +173,34 @@ private slots:
         QCOMPARE(PicturesRead(), before + 2);
     }
 
+    // Second, while none of its pictures has been drawn: the pictures the first screen shows are
+    // drawn while the window is built; those on a tab not chosen are not drawn at all.
+    void firstScreenPicturesDrawnAhead()
+    {
+        MainWindowFixture f;
+        f.env().write(
+            QStringLiteral("Profiles.xml"),
+            profilesXml({{1, QStringLiteral("P"), QStringLiteral("6/1/1984"), 1984, u"F"_s, 3}}));
+        f.setSetting(QStringLiteral("LastProfile"), QStringLiteral("1"));
+        const qint64 ahead = PicturesDrawnAhead();
+        f.start();
+        QThreadPool::globalInstance()->waitForDone();
+        const qint64 rendered = PicturesRendered();
+        f.view()->show();
+        QVERIFY(QTest::qWaitForWindowExposed(f.view()));
+        int shown = 0;
+        for (const QString& name :
+             {u"vsPrimaryDirection"_s, u"vsTrigram"_s, u"vsAnimal"_s, u"vsSymbol"_s, u"vsTOD"_s}) {
+            QCOMPARE(panel(f, name)->pictureLabel()->pixmap().size(), QSize(48, 48));
+            ++shown;
+        }
+        // Nothing more was drawn for the first painting; every panel picture came from ahead.
+        QCOMPARE(PicturesRendered(), rendered);
+        QVERIFY2(PicturesDrawnAhead() - ahead >= shown,
+                 qPrintable(QString::number(PicturesDrawnAhead() - ahead)));
+        QVERIFY(panel(f, u"vsSuccessDirection"_s)->pictureLabel()->pixmap().isNull());
+    }
+
     // Every key of every list draws a picture, those the reference files name and the rest.
     void everyListKeyHasAPicture_data()
     {
@@ -308,6 +337,40 @@ private slots:
             for (int x = 0; x < 48; x += 3)
                 colours.insert(drawn.pixel(x, y));
         QVERIFY(colours.size() > 2);
+    }
+
+    // A picture drawn ahead on a worker is the picture drawn on the spot: the same pixels as the
+    // icon painting itself, for every key of a list.
+    void drawnAheadIsDrawnAlike_data()
+    {
+        QTest::addColumn<QString>("key");
+        for (const QString& key : ilAnimals().keys())
+            QTest::newRow(qPrintable(key)) << key;
+    }
+
+    void drawnAheadIsDrawnAlike()
+    {
+        QFETCH(QString, key);
+        const QIcon icon = ilAnimals().picture(key);
+        const QSize size(43, 43); // a size no other test draws
+        const qint64 ahead = PicturesDrawnAhead();
+        DrawPictureAhead(icon, size);
+        QThreadPool::globalInstance()->waitForDone();
+        const QImage drawn = icon.pixmap(size).toImage();
+        QCOMPARE(PicturesDrawnAhead(), ahead + 1);
+        QImage painted(size, QImage::Format_ARGB32_Premultiplied);
+        painted.fill(Qt::transparent);
+        {
+            QPainter painter(&painted);
+            icon.paint(&painter, QRect(QPoint(0, 0), size));
+        }
+        QCOMPARE(drawn.convertToFormat(QImage::Format_ARGB32_Premultiplied), painted);
+        // Drawn once: asking again, or ahead again, draws nothing more.
+        const qint64 rendered = PicturesRendered();
+        DrawPictureAhead(icon, size);
+        icon.pixmap(size);
+        QThreadPool::globalInstance()->waitForDone();
+        QCOMPARE(PicturesRendered(), rendered);
     }
 
     // At panel size every time of day is told from every other by its sky, and the day's three

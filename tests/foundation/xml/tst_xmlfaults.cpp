@@ -149,6 +149,15 @@ void tst_XmlFaults::forbiddenCharacterIsMalformed_data()
     QTest::newRow("beyond Unicode") << QByteArray("Kit&#x110000;chen");
     QTest::newRow("raw U+0001") << QByteArray("Kit\x01"
                                               "chen");
+    // The file is looked through in blocks: a character is found wherever it falls in one, a
+    // reference also when it starts in one block and ends in the next.
+    for (int shift = 1; shift <= 17; ++shift) {
+        const QByteArray pad(shift, 'x');
+        QTest::newRow(qPrintable(QStringLiteral("NUL reference, shifted %1").arg(shift)))
+            << pad + "&#0;chen";
+        QTest::newRow(qPrintable(QStringLiteral("raw U+001F, shifted %1").arg(shift)))
+            << pad + "\x1f";
+    }
 }
 
 void tst_XmlFaults::forbiddenCharacterIsMalformed()

@@ -118,7 +118,12 @@ void tst_PlatformCore::dateForms_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<QDate>("expected");
     QTest::newRow("ado date-time, T replaced") << "1970-02-04 00:00:00" << QDate(1970, 2, 4);
+    QTest::newRow("ado date-time, another time") << "1970-02-04 13:05:09" << QDate(1970, 2, 4);
+    QTest::newRow("ado date-time, impossible day") << "1985-02-30 00:00:00" << QDate();
     QTest::newRow("iso") << "2009-12-31" << QDate(2009, 12, 31);
+    QTest::newRow("iso with blanks") << " 2009-12-31 " << QDate(2009, 12, 31);
+    QTest::newRow("iso, impossible day") << "2009-02-29" << QDate();
+    QTest::newRow("iso shape, letters") << "abcd-02-03" << QDate();
     QTest::newRow("short us") << "2/3/1985" << QDate(1985, 2, 3);
     QTest::newRow("two-digit 05") << "2/3/05" << QDate(2005, 2, 3);
     QTest::newRow("two-digit 29") << "2/3/29" << QDate(2029, 2, 3);
