@@ -94,12 +94,40 @@ LocationPane::LocationPane(FormState& state, const Commands& commands, QWidget* 
     : QWidget(parent), m_state(state), m_commands(commands), m_editMode(Update)
 {
     setObjectName(QStringLiteral("vsMainLocation"));
-    buildControls();
     connectMenu();
     setSelectMode();
 }
 
 LocationPane::~LocationPane() = default;
+
+void LocationPane::ensureBuilt()
+{
+    if (m_built)
+        return;
+    m_built = true;
+    buildControls();
+    // What the procedures left while there were no controls; the pickers' handlers stay quiet as
+    // they did then, and no record is read again. A floor picked then is picked again, which
+    // fills its rooms now when the pane is on show (or keeps them waiting).
+    const FlagOn filling(m_state.IsFilling);
+    const FlagOn loading(m_state.IsLoadingScreen);
+    cboLocation->addItemsWithData(m_homes.texts, m_homes.ids);
+    m_homes = {};
+    if (m_selectMode)
+        setSelectMode();
+    else
+        setNewHomeMode();
+    cboLocation->setListIndex(-1);
+    cboLocation->setText(QString());
+    if (m_homeOnShow && CurrentLocation) {
+        showHome(*CurrentLocation);
+        cboFloors->addItemsWithData(m_floors.texts, m_floors.ids);
+        if (m_roomsWaiting && cboFloors->count() > 0)
+            cboFloors->setListIndex(0);
+    }
+    m_floors = {};
+    refreshCommands();
+}
 
 // ---- Controls ------------------------------------------------------------------------------
 
@@ -266,7 +294,11 @@ void LocationPane::connectMenu()
             a->setObjectName(QString::fromLatin1(e.name));
         }
         *e.action = a;
-        connect(a, &QAction::triggered, this, e.handler);
+        // The entries work on the controls: a call before the pane was first shown builds them.
+        connect(a, &QAction::triggered, this, [this, handler = e.handler] {
+            ensureBuilt();
+            (this->*handler)();
+        });
     }
 }
 
@@ -280,26 +312,31 @@ void LocationPane::setEditMode(FormState::EditModes mode)
 
 void LocationPane::setSaveEnabled(bool enabled)
 {
-    cmdSaveLocation->setEnabled(enabled);
+    if (m_built)
+        cmdSaveLocation->setEnabled(enabled);
     mnuLocationsSave->setEnabled(enabled);
 }
 
 void LocationPane::setSelectMode()
 {
+    m_selectMode = true;
+    setSaveEnabled(false);
+    if (!m_built) {
+        refreshCommands();
+        return;
+    }
     lblLocation->setText(QStringLiteral("Select a Location to analyze:"));
     txtLocation->hide();
     cboLocation->show();
     lblFloors->setText(QStringLiteral("Select a floor:"));
     txtNumFloors->hide();
     cboFloors->show();
-    setSaveEnabled(false);
     cmdNewLocation->setText(QStringLiteral("New"));
     cmdNewLocation->setToolTip(QStringLiteral("Click New to create a New Location"));
     cmdNewLocation->setEnabled(true);
     cmdNewLocation->show();
     cmdRoom->show();
     cmdDelRoom->show();
-    m_selectMode = true;
     refreshCommands();
 }
 
@@ -329,17 +366,21 @@ void LocationPane::setNewHomeMode()
 void LocationPane::refreshCommands()
 {
     const bool homeShown = m_selectMode && m_homeOnShow && CurrentLocation;
-    const bool rooms = homeShown && lstRooms->count() > 0;
+    // Before the controls exist no room is listed: the rooms wait for the pane's first showing.
+    const bool rooms = homeShown && m_built && lstRooms->count() > 0;
+    const qsizetype floors = m_built ? cboFloors->count() : m_floors.ids.size();
     mnuLocationsNew->setEnabled(m_selectMode);
     for (QAction* a : {mnuLocationsDelete, mnuLocationsNewFloor, mnuLocationsNewRoom})
         a->setEnabled(homeShown);
     // Renaming and deleting act on the floor picked; a home without floors has none.
     for (QAction* a : {mnuLocationsDeleteFloor, mnuLocationsRenameFloor})
-        a->setEnabled(homeShown && cboFloors->count() > 0);
+        a->setEnabled(homeShown && floors > 0);
     if (m_commands.mnuAdviceRooms)
         m_commands.mnuAdviceRooms->setEnabled(homeShown);
     for (QAction* a : {mnuLocationsDirections, mnuLocationsOpenRoom, mnuLocationsDeleteRoom})
         a->setEnabled(rooms);
+    if (!m_built)
+        return;
     cmdRoom->setEnabled(homeShown);
     cmdDelRoom->setEnabled(rooms);
     cmdMinus->setEnabled(homeShown);
@@ -362,8 +403,14 @@ void LocationPane::FillLocations()
 {
     GuardedVoid(QStringLiteral("frmView.FillLocations"), [&] {
         const FlagOn filling(m_state.IsFilling);
-        cboLocation->clear();
         // The list ends at the first row without a name.
+        if (!m_built) {
+            m_homes = {};
+            ReadRows(m_homes, store(home().oXMLLocations), QStringLiteral("DESCRIPTION"),
+                     QStringLiteral("LOCATIONID"), true);
+            return;
+        }
+        cboLocation->clear();
         FillFromRows(*cboLocation, store(home().oXMLLocations), QStringLiteral("DESCRIPTION"),
                      QStringLiteral("LOCATIONID"), true);
     });
@@ -374,7 +421,9 @@ void LocationPane::FillFloors()
     GuardedVoid(QStringLiteral("frmView.FillFloors"), [&] {
         {
             const FlagOn filling(m_state.IsFilling);
-            cboFloors->clear();
+            m_floors = {};
+            if (m_built)
+                cboFloors->clear();
             cLocation& h = home();
             cXMLHandler& floors = store(h.oXMLFloors);
             floors.Query(cXMLHandler::RowQuery(
@@ -383,11 +432,22 @@ void LocationPane::FillFloors()
                 if (!floors.GetResult(i))
                     continue;
                 const QString id = floors.GetAttribute(QStringLiteral("FLOORID"), true);
-                cboFloors->addItemWithData(floors.GetAttribute(QStringLiteral("DESCRIPTION"), true),
-                                           IsNumeric(id) ? CLng(id) : 0);
+                const QString name = floors.GetAttribute(QStringLiteral("DESCRIPTION"), true);
+                const qint32 floorId = IsNumeric(id) ? CLng(id) : 0;
+                if (m_built) {
+                    cboFloors->addItemWithData(name, floorId);
+                } else {
+                    m_floors.texts.append(name);
+                    m_floors.ids.append(floorId);
+                }
             }
         }
-        if (cboFloors->count() > 0)
+        if (!m_built && !m_floors.ids.isEmpty()) {
+            // The pick of the first floor, as the picker's Click makes it on a hidden pane.
+            CurrentFloorID = m_floors.ids.first();
+            m_roomsWaiting = true;
+            refreshCommands();
+        } else if (m_built && cboFloors->count() > 0)
             cboFloors->setListIndex(0);
         else
             // No floor to show: nothing of a floor shown before may stay to be acted on.
@@ -400,11 +460,14 @@ void LocationPane::ClearScreenLocation()
     GuardedVoid(QStringLiteral("frmView.ClearScreenLocation"), [&] {
         const FlagOn loading(m_state.IsLoadingScreen);
         m_homeOnShow = false;
-        vsTopLocation->setCaption(QString());
-        txtLocation->clear();
-        cboLocation->setListIndex(-1);
-        cboLocation->setText(QString());
-        cboFloors->clear();
+        m_floors = {};
+        if (m_built) {
+            vsTopLocation->setCaption(QString());
+            txtLocation->clear();
+            cboLocation->setListIndex(-1);
+            cboLocation->setText(QString());
+            cboFloors->clear();
+        }
         clearRooms();
     });
 }
@@ -414,20 +477,27 @@ void LocationPane::LoadScreenfromLocation()
     GuardedVoid(QStringLiteral("frmView.LoadScreenfromLocation"), [&] {
         const FlagOn loading(m_state.IsLoadingScreen);
         const cLocation& h = home();
-        QString title = h.DESCRIPTION;
-        title.replace(QLatin1Char('&'), QStringLiteral("&&"));
-        vsTopLocation->setCaption(title);
-        cboLocation->setText(h.DESCRIPTION);
-        txtLocation->setText(h.DESCRIPTION);
-        picFloorPlan->setPlanSize(h.PLANWIDTH, h.PLANLENGTH);
+        if (m_built)
+            showHome(h);
         // Picks the first floor, which fills the plan.
         FillFloors();
         refreshCommands();
     });
 }
 
+void LocationPane::showHome(const cLocation& h)
+{
+    QString title = h.DESCRIPTION;
+    title.replace(QLatin1Char('&'), QStringLiteral("&&"));
+    vsTopLocation->setCaption(title);
+    cboLocation->setText(h.DESCRIPTION);
+    txtLocation->setText(h.DESCRIPTION);
+    picFloorPlan->setPlanSize(h.PLANWIDTH, h.PLANLENGTH);
+}
+
 void LocationPane::LoadLocationFromScreen()
 {
+    ensureBuilt();
     GuardedVoid(QStringLiteral("frmView.LoadLocationFromScreen"), [&] {
         home().DESCRIPTION = m_selectMode ? cboLocation->text() : txtLocation->text();
     });
@@ -435,6 +505,9 @@ void LocationPane::LoadLocationFromScreen()
 
 void LocationPane::OpenLocation(const std::optional<QString>& vLocation)
 {
+    // A home opened by its id needs no control yet; the first entry or a new home does.
+    if (!vLocation)
+        ensureBuilt();
     GuardedVoid(QStringLiteral("frmView.Open Location"), [&] {
         setEditMode(Update);
         FillLocations();
@@ -459,6 +532,7 @@ void LocationPane::OpenLocation(const std::optional<QString>& vLocation)
 
 void LocationPane::NewLocation()
 {
+    ensureBuilt();
     GuardedVoid(QStringLiteral("frmView.New Location"), [&] {
         picFloorPlan->clearDrawing();
         cLocation& h = home();
@@ -490,11 +564,13 @@ void LocationPane::OpenCurrentLocation(qint32 openAbove, bool refill, bool blank
     if (CurrentLocation->LocationID > openAbove) {
         OpenLocation(QString::number(CurrentLocation->LocationID));
         emit statusChanged(CurrentLocation->DESCRIPTION);
-    } else if (cboLocation->count() > 0) {
-        cboLocation->setListIndex(0);
-    } else {
-        CurrentLocation->CreateLocation();
+        return;
     }
+    ensureBuilt();
+    if (cboLocation->count() > 0)
+        cboLocation->setListIndex(0);
+    else
+        CurrentLocation->CreateLocation();
 }
 
 // ---- Pickers -------------------------------------------------------------------------------

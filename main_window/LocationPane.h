@@ -16,10 +16,17 @@
 // it is hidden (the start, on the profile pane) has its rooms read and listed when the pane is
 // next shown.
 //
+// The controls are built when they are first needed (ensureBuilt): when the pane is first shown,
+// or a procedure or caller needs one. Until then the procedures the start runs (OpenLocation of
+// a home's id, FillLocations, LoadScreenfromLocation) read the records as always, keep what the
+// controls would show, and keep the menu entries and the status panel as they would be; the
+// build then puts that on the controls without reading a record again.
+//
 // Errors: each procedure and handler reports under its label ("frmView.Save Location"), the
 // labels the main window has always used.
 
 #include "FormState.h"
+#include "foundation/ui/RowLists.h"
 
 #include <QString>
 #include <QWidget>
@@ -27,6 +34,7 @@
 #include <optional>
 
 class ElasticPanel;
+class cLocation;
 class FloorPlanView;
 class QAction;
 class QLabel;
@@ -83,8 +91,20 @@ public:
 
     // Insert while a new home is entered, else Update.
     FormState::EditModes LocationEditMode() const { return m_editMode; }
-    platform::EditableItemDataComboBox* locationPicker() const { return cboLocation; }
-    FloorPlanView* floorPlan() const { return picFloorPlan; }
+    // Builds the controls, if they are not yet, with what the procedures run so far left.
+    void ensureBuilt();
+    platform::EditableItemDataComboBox* locationPicker()
+    {
+        ensureBuilt();
+        return cboLocation;
+    }
+    FloorPlanView* floorPlan()
+    {
+        ensureBuilt();
+        return picFloorPlan;
+    }
+    // Showing the pane builds its controls first.
+    void setVisible(bool visible) override;
 
 signals:
     // The text for the status bar's "Location" panel.
@@ -110,6 +130,8 @@ private:
 
     void ClearScreenLocation();
     void FillFloors();
+    // Writes the home's title, name and plan size into the controls.
+    void showHome(const cLocation& h);
     void saveLocation();
 
     // Floor plan.
@@ -147,6 +169,10 @@ private:
     bool m_selectMode = true;
     bool m_homeOnShow = false;   // a stored home is shown in select mode
     bool m_roomsWaiting = false; // FillRooms ran while the pane was hidden
+    bool m_built = false;        // the controls exist
+    // Until the controls exist: the home picker's entries and the floors of the home on show.
+    RowEntries m_homes;
+    RowEntries m_floors;
     qint32 SavedLocationID = 0;
 
     ElasticPanel* vsTopLocation = nullptr;

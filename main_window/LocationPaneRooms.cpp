@@ -31,13 +31,23 @@ cLocation& home()
 
 void LocationPane::clearRooms()
 {
-    lstRooms->clear();
-    picFloorPlan->model().Clear();
-    picFloorPlan->hideRooms();
-    picFloorPlan->clearDrawing();
+    if (m_built) {
+        lstRooms->clear();
+        picFloorPlan->model().Clear();
+        picFloorPlan->hideRooms();
+        picFloorPlan->clearDrawing();
+    }
     CurrentFloorID = 0;
     m_roomsWaiting = false;
     refreshCommands();
+}
+
+void LocationPane::setVisible(bool visible)
+{
+    // Built before the pane is shown, so that the controls are laid out and shown with it.
+    if (visible)
+        ensureBuilt();
+    QWidget::setVisible(visible);
 }
 
 bool LocationPane::event(QEvent* event)

@@ -4,7 +4,6 @@
 #include "foundation/cXMLHandler.h"
 #include "platform/ItemDataControls.h"
 
-#include <QStringList>
 #include <algorithm>
 
 namespace
@@ -22,23 +21,28 @@ qint32 idOf(const QString& text)
 
 } // namespace
 
+void ReadRows(RowEntries& entries, cXMLHandler& rows, const QString& textColumn,
+              const QString& idColumn, bool endAtEmptyText)
+{
+    for (bool more = rows.MoveFirst(); more; more = rows.MoveNext()) {
+        const QString text = rows.GetAttribute(textColumn);
+        if (endAtEmptyText && text.isEmpty())
+            break;
+        entries.ids.append(idOf(rows.GetAttribute(idColumn)));
+        entries.texts.append(text);
+    }
+}
+
 void FillFromRows(platform::ItemDataComboBox& list, cXMLHandler& rows, const QString& textColumn,
                   const QString& idColumn, bool endAtEmptyText)
 {
     // The entries are gathered first and go into the list in one step.
-    QStringList texts;
-    QList<qint32> ids;
+    RowEntries entries;
     try {
-        for (bool more = rows.MoveFirst(); more; more = rows.MoveNext()) {
-            const QString text = rows.GetAttribute(textColumn);
-            if (endAtEmptyText && text.isEmpty())
-                break;
-            ids.append(idOf(rows.GetAttribute(idColumn)));
-            texts.append(text);
-        }
+        ReadRows(entries, rows, textColumn, idColumn, endAtEmptyText);
     } catch (...) {
-        list.addItemsWithData(texts, ids);
+        list.addItemsWithData(entries.texts, entries.ids);
         throw;
     }
-    list.addItemsWithData(texts, ids);
+    list.addItemsWithData(entries.texts, entries.ids);
 }

@@ -2,7 +2,9 @@
 // Item-data combo boxes filled from the rows of a record store: one entry per row, in file order,
 // its text from one column and its item data the whole-number value of another.
 
+#include <QList>
 #include <QString>
+#include <QStringList>
 
 class cXMLHandler;
 
@@ -17,3 +19,13 @@ class ItemDataComboBox;
 // for the caller's label to report; the entries added before it stay.
 void FillFromRows(platform::ItemDataComboBox& list, cXMLHandler& rows, const QString& textColumn,
                   const QString& idColumn, bool endAtEmptyText = false);
+
+// The entries of a list filled from rows, for a list that is not built yet.
+struct RowEntries {
+    QStringList texts;
+    QList<qint32> ids;
+};
+// The same walk as FillFromRows, appending to `entries`; on a throw the entries read before it
+// stay.
+void ReadRows(RowEntries& entries, cXMLHandler& rows, const QString& textColumn,
+              const QString& idColumn, bool endAtEmptyText = false);

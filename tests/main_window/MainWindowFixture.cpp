@@ -194,7 +194,7 @@ void MainWindowFixture::choose(const QString& radioName) const
 
 QString MainWindowFixture::text(const QString& name) const
 {
-    QObject* o = view() ? view()->findChild<QObject*>(name) : nullptr;
+    QObject* o = find<QObject>(name);
     if (auto* e = qobject_cast<QLineEdit*>(o))
         return e->text();
     if (auto* p = qobject_cast<ElasticPanel*>(o))
@@ -219,7 +219,7 @@ QString MainWindowFixture::status(const QString& key) const
 
 bool MainWindowFixture::enabled(const QString& name) const
 {
-    QObject* o = view() ? view()->findChild<QObject*>(name) : nullptr;
+    QObject* o = find<QObject>(name);
     if (auto* w = qobject_cast<QWidget*>(o))
         return w->isEnabled();
     if (auto* a = qobject_cast<QAction*>(o))

@@ -5,6 +5,7 @@
 
 #include "ScriptedBoxes.h"
 #include "TestEnvironment.h"
+#include "main_window/LocationPane.h"
 #include "main_window/ProfilePane.h"
 #include "main_window/frmView.h"
 
@@ -54,9 +55,17 @@ public:
     frmView* start();
     frmView* view() const;
 
+    // A control by name. The location pane builds its controls when they are first needed; a
+    // control not there yet is asked for as a caller does, which builds them.
     template <class T> T* find(const QString& name) const
     {
-        return view() ? view()->findChild<T*>(name) : nullptr;
+        frmView* v = view();
+        if (!v)
+            return nullptr;
+        if (T* found = v->findChild<T*>(name))
+            return found;
+        v->locationPane().ensureBuilt();
+        return v->findChild<T*>(name);
     }
     QAction* action(const QString& name) const;
     // Triggers a menu entry or tool bar button as a user's click does.

@@ -153,13 +153,19 @@ class TestLocationPane : public QObject
     Q_OBJECT
 
 private:
+    // Starts with Maple House remembered, on the profile pane.
+    static frmView* startHidden(MainWindowFixture& f,
+                                const QString& planSize = QStringLiteral("600"))
+    {
+        writeHomes(f, planSize);
+        f.setSetting(QStringLiteral("LastLocation"), QStringLiteral("1"));
+        return f.start();
+    }
     // Starts with Maple House remembered and shows the location pane.
     static frmView* startOnMaple(MainWindowFixture& f,
                                  const QString& planSize = QStringLiteral("600"))
     {
-        writeHomes(f, planSize);
-        f.setSetting(QStringLiteral("LastLocation"), QStringLiteral("1"));
-        frmView* v = f.start();
+        frmView* v = startHidden(f, planSize);
         f.trigger(QStringLiteral("tlbNavigation_LOCATION"));
         return v;
     }
@@ -222,6 +228,19 @@ private:
             qWarning("plan viewport %dx%d", p->viewport()->width(), p->viewport()->height());
         return p;
     }
+    // Advice, On Rooms: the pages of the report shown, which is then closed; -1 when none.
+    static int roomReportPages(MainWindowFixture& f)
+    {
+        int pages = -1;
+        withModal([&] { f.trigger(QStringLiteral("mnuAdviceRooms")); },
+                  [&](QWidget* m) {
+                      if (auto* w = qobject_cast<frmPrintPreview*>(m)) {
+                          pages = w->vpPrintPreview->vp().PageCount();
+                          w->cmdOK->click();
+                      }
+                  });
+        return pages;
+    }
     static const QStringList& homeActions()
     {
         static const QStringList names{u"mnuLocationsDelete"_s,
@@ -269,6 +288,10 @@ private slots:
     void layoutLikeTheProfilePane();
     void roomsReadWhenThePaneIsShown();
     void roomReportRightAfterStart();
+    void paneBuiltWhenFirstShown_data();
+    void paneBuiltWhenFirstShown();
+    void startBoxesOfABadHomeRow();
+    void hiddenPaneForCallers();
 
 private:
     LocationDialogs m_dialogs;
@@ -1030,16 +1053,196 @@ void TestLocationPane::roomReportRightAfterStart()
     writeHomes(f);
     f.setSetting(QStringLiteral("LastLocation"), QStringLiteral("1"));
     f.start();
-    int pages = -1;
-    QVERIFY(withModal([&] { f.trigger(QStringLiteral("mnuAdviceRooms")); },
-                      [&](QWidget* m) {
-                          auto* w = qobject_cast<frmPrintPreview*>(m);
-                          QVERIFY(w);
-                          pages = w->vpPrintPreview->vp().PageCount();
-                          w->cmdOK->click();
-                      }));
-    QCOMPARE(pages, 5);
+    QCOMPARE(roomReportPages(f), 5);
     QVERIFY(f.shown(QStringLiteral("vsMainProfile")));
+}
+
+namespace
+{
+
+// The location pane's entries of the Locations menu and the Advice menu's "On Rooms" that are
+// enabled, in the menu's order.
+QStringList enabledEntries(MainWindowFixture& f)
+{
+    QStringList out;
+    for (const char* name :
+         {"mnuLocationsNew", "mnuLocationsSave", "mnuLocationsDelete", "mnuLocationsDirections",
+          "mnuLocationsNewFloor", "mnuLocationsRenameFloor", "mnuLocationsDeleteFloor",
+          "mnuLocationsOpenRoom", "mnuLocationsNewRoom", "mnuLocationsDeleteRoom",
+          "mnuAdviceRooms"})
+        if (f.enabled(QString::fromLatin1(name)))
+            out << QString::fromLatin1(name).mid(3);
+    return out;
+}
+
+// Whether the location pane has built its controls; asked of the window directly, since the
+// fixture's look-up builds them.
+bool paneBuilt(MainWindowFixture& f)
+{
+    return f.view()->findChild<QWidget*>(u"vsMainLocation"_s)->findChild<QWidget*>() != nullptr;
+}
+
+} // namespace
+
+void TestLocationPane::paneBuiltWhenFirstShown_data()
+{
+    QTest::addColumn<bool>("homes");
+    QTest::addColumn<QString>("lastLocation"); // a null text: none stored
+    QTest::addColumn<QString>("panelAtStart");
+    QTest::addColumn<QStringList>("enabledAtStart");
+    QTest::addColumn<QString>("panelOnShow");
+    QTest::addColumn<QString>("shownName"); // the picker, or the new home's name field
+    QTest::addColumn<QStringList>("floors");
+    QTest::addColumn<QStringList>("rooms");
+    QTest::addColumn<QStringList>("enabledOnShow");
+    QTest::addColumn<QString>("lastLocationOnShow");
+
+    const QStringList homeEntries{u"LocationsNew"_s,         u"LocationsDelete"_s,
+                                  u"LocationsNewFloor"_s,    u"LocationsRenameFloor"_s,
+                                  u"LocationsDeleteFloor"_s, u"LocationsNewRoom"_s,
+                                  u"AdviceRooms"_s};
+    const QStringList withRooms{u"LocationsNew"_s,         u"LocationsDelete"_s,
+                                u"LocationsDirections"_s,  u"LocationsNewFloor"_s,
+                                u"LocationsRenameFloor"_s, u"LocationsDeleteFloor"_s,
+                                u"LocationsOpenRoom"_s,    u"LocationsNewRoom"_s,
+                                u"LocationsDeleteRoom"_s,  u"AdviceRooms"_s};
+    const QStringList mapleFloors{u"First Floor"_s, u"Second Floor"_s};
+    const QStringList mapleRooms{u"Kitchen"_s, u"Dining Room"_s, u"Front Hall"_s};
+    QTest::newRow("remembered home")
+        << true << u"1"_s << u"Maple House"_s << homeEntries << u"Maple House"_s << u"cboLocation"_s
+        << mapleFloors << mapleRooms << withRooms << u"1"_s;
+    // The pane starts cleared; the button opens the first home of the list.
+    QTest::newRow("remembered home gone")
+        << true << u"9"_s << QString() << QStringList{u"LocationsNew"_s} << u"Maple House"_s
+        << u"cboLocation"_s << mapleFloors << mapleRooms << withRooms << u"1"_s;
+    // No home stored: the button begins a new one.
+    QTest::newRow("no homes") << false << QString() << QString() << QStringList{u"LocationsNew"_s}
+                              << QString() << u"txtLocation"_s << QStringList() << QStringList()
+                              << QStringList{u"LocationsSave"_s} << QString();
+}
+
+// The start shows the location pane's status panel and sets its menu entries without building
+// its controls; the first showing, by the keyboard, builds them on show with the home, its floors
+// and its rooms.
+void TestLocationPane::paneBuiltWhenFirstShown()
+{
+    QFETCH(bool, homes);
+    QFETCH(QString, lastLocation);
+    QFETCH(QString, panelAtStart);
+    QFETCH(QStringList, enabledAtStart);
+    QFETCH(QString, panelOnShow);
+    QFETCH(QString, shownName);
+    QFETCH(QStringList, floors);
+    QFETCH(QStringList, rooms);
+    QFETCH(QStringList, enabledOnShow);
+    QFETCH(QString, lastLocationOnShow);
+    MainWindowFixture f;
+    if (homes)
+        writeHomes(f);
+    if (!lastLocation.isNull())
+        f.setSetting(QStringLiteral("LastLocation"), lastLocation);
+    frmView* v = f.start();
+    QVERIFY(v);
+    v->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(v));
+
+    QVERIFY(!paneBuilt(f));
+    QCOMPARE(f.status(QStringLiteral("Location")), panelAtStart);
+    QCOMPARE(enabledEntries(f), enabledAtStart);
+    QCOMPARE(CurrentFloorID, homes && lastLocation == u"1"_s ? 1 : 0);
+    QCOMPARE(f.setting(QStringLiteral("LastLocation")), lastLocation);
+
+    QWidget* focus = QApplication::focusWidget();
+    QTest::keyClick(focus ? focus : v, Qt::Key_2, Qt::ControlModifier);
+    QVERIFY(paneBuilt(f));
+    // The keyboard goes on in the pane's first field, as in a pane built at start.
+    QWidget* pane = f.find<QWidget>(QStringLiteral("vsMainLocation"));
+    QVERIFY(pane->isAncestorOf(QApplication::focusWidget()));
+    QCOMPARE(f.status(QStringLiteral("Location")), panelOnShow);
+    QCOMPARE(f.text(QStringLiteral("vsTopLocation")), panelOnShow);
+    QCOMPARE(f.text(shownName), panelOnShow);
+    QCOMPARE(floorEntries(f), floors);
+    QCOMPARE(roomEntries(f), rooms);
+    QCOMPARE(plan(f)->model().count(), rooms.size());
+    QCOMPARE(enabledEntries(f), enabledOnShow);
+    QCOMPARE(f.setting(QStringLiteral("LastLocation")), lastLocationOnShow);
+    QCOMPARE(homeEntries(f),
+             (homes ? QStringList{u"Maple House=1"_s, u"Cabin=2"_s} : QStringList()));
+    // Built on show, the controls are shown and laid out with the pane.
+    for (const QString& name : {shownName, u"lstRooms"_s, u"picFloorPlan"_s, u"cmdNewLocation"_s})
+        QVERIFY2(f.find<QWidget>(name)->isVisible(), qPrintable(name));
+    QVERIFY(plan(f)->width() > 100 && plan(f)->height() > 100);
+    QCOMPARE(f.boxes().count(), 0);
+}
+
+// A home row whose id is not a number: the start tells it as it always has, twice (the picker is
+// filled, then filled again as the home opens), and building the pane puts what was read on it
+// without telling it again; the toolbar's reopening tells it once more, as before.
+void TestLocationPane::startBoxesOfABadHomeRow()
+{
+    MainWindowFixture f;
+    writeHomes(f);
+    QByteArray locations = f.env().read(QStringLiteral("Locations.xml"));
+    locations.replace("LOCATIONID=\"2\"", "LOCATIONID=\"two\"");
+    f.env().write(QStringLiteral("Locations.xml"), locations);
+    f.setSetting(QStringLiteral("LastLocation"), QStringLiteral("1"));
+    for (int i = 0; i < 3; ++i)
+        f.boxes().answer(vbOK);
+    f.start();
+    QCOMPARE(f.boxes().count(), 2);
+    for (const ShownBox& b : f.boxes().shown())
+        QCOMPARE(b.title, QStringLiteral("frmView.FillLocations"));
+    QCOMPARE(f.status(QStringLiteral("Location")), QStringLiteral("Maple House"));
+    QVERIFY(!paneBuilt(f));
+
+    f.view()->locationPane().ensureBuilt();
+    QCOMPARE(f.boxes().count(), 2);
+    QCOMPARE(homeEntries(f), QStringList{u"Maple House=1"_s});
+    QCOMPARE(f.text(QStringLiteral("cboLocation")), QStringLiteral("Maple House"));
+    f.trigger(QStringLiteral("tlbNavigation_LOCATION"));
+    QCOMPARE(f.boxes().count(), 3);
+    QCOMPARE(f.boxes().last().title, QStringLiteral("frmView.FillLocations"));
+    QCOMPARE(homeEntries(f), QStringList{u"Maple House=1"_s});
+    QCOMPARE(roomEntries(f), (QStringList{u"Kitchen"_s, u"Dining Room"_s, u"Front Hall"_s}));
+}
+
+// Callers that need the pane before it was ever shown: the room report leaves it unbuilt; the
+// picker asked for builds it with the home and its floors, the rooms waiting for the showing;
+// a Locations entry run then works on it as on a pane built at start.
+void TestLocationPane::hiddenPaneForCallers()
+{
+    {
+        MainWindowFixture f;
+        frmView* v = startHidden(f);
+        QCOMPARE(roomReportPages(f), 5);
+        QVERIFY(!paneBuilt(f));
+
+        platform::EditableItemDataComboBox* homePicker = v->locationPane().locationPicker();
+        QVERIFY(homePicker);
+        QCOMPARE(homePicker->currentText(), QStringLiteral("Maple House"));
+        QCOMPARE(floorEntries(f), (QStringList{u"First Floor"_s, u"Second Floor"_s}));
+        QVERIFY(roomEntries(f).isEmpty());
+        QVERIFY(!f.shown(QStringLiteral("vsMainLocation")));
+        f.trigger(QStringLiteral("tlbNavigation_LOCATION"));
+        QCOMPARE(roomEntries(f), (QStringList{u"Kitchen"_s, u"Dining Room"_s, u"Front Hall"_s}));
+        QCOMPARE(f.boxes().count(), 0);
+    }
+    {
+        MainWindowFixture f;
+        startHidden(f);
+        f.boxes().answer(vbOK);
+        f.trigger(QStringLiteral("mnuLocationsNewFloor"));
+        QVERIFY(paneBuilt(f));
+        QCOMPARE(f.boxes().count(), 1);
+        QCOMPARE(f.boxes().last().text,
+                 QStringLiteral("A Floor Named Third Floor has been added."));
+        QCOMPARE(floorEntries(f),
+                 (QStringList{u"First Floor"_s, u"Second Floor"_s, u"Third Floor"_s}));
+        QCOMPARE(floors(f)->currentText(), QStringLiteral("Third Floor"));
+        f.trigger(QStringLiteral("tlbNavigation_LOCATION"));
+        QCOMPARE(f.text(QStringLiteral("vsTopLocation")), QStringLiteral("Maple House"));
+        QCOMPARE(roomEntries(f), (QStringList{u"Kitchen"_s, u"Dining Room"_s, u"Front Hall"_s}));
+    }
 }
 
 QTEST_MAIN(TestLocationPane)
