@@ -20,6 +20,7 @@
 #include <QScrollArea>
 #include <QTabWidget>
 #include <QVBoxLayout>
+#include <utility>
 
 namespace
 {
@@ -181,9 +182,14 @@ void ProfilePane::buildPane()
     tabProfile = new QTabWidget(pane);
     tabProfile->setObjectName(QStringLiteral("tabProfile"));
     tabProfile->addTab(buildSummaryTab(), QStringLiteral("Summary"));
-    tabProfile->addTab(buildDirectionsTab(), QStringLiteral("Directions"));
-    tabProfile->addTab(buildElementsTab(), QStringLiteral("Elements"));
+    // The other tabs are off the first screen: their pages stay empty until first chosen.
+    m_directionsPage = new QWidget();
+    tabProfile->addTab(m_directionsPage, QStringLiteral("Directions"));
+    m_elementsPage = new QWidget();
+    tabProfile->addTab(m_elementsPage, QStringLiteral("Elements"));
     body->addWidget(tabProfile, 1);
+    connect(tabProfile, &QTabWidget::currentChanged, this,
+            [this](int index) { ensurePageBuilt(tabProfile->widget(index)); });
 
     connect(cboProfileName, &platform::EditableItemDataComboBox::Change, this,
             &ProfilePane::cboProfileName_Change);
@@ -218,7 +224,37 @@ ElasticPanel* ProfilePane::summaryPanel(const QString& name, QWidget* parent)
     panel->setObjectName(name);
     panel->captionLabel()->setObjectName(name + QStringLiteral("_Caption"));
     panel->pictureLabel()->setObjectName(name + QStringLiteral("_Picture"));
+    m_panels.insert(name, panel);
+    if (const auto kept = m_pendingPanels.constFind(name); kept != m_pendingPanels.cend()) {
+        panel->setCaption(kept->caption);
+        panel->setPicture(kept->picture);
+        m_pendingPanels.erase(kept);
+    }
     return panel;
+}
+
+void ProfilePane::ensurePagesBuilt()
+{
+    ensurePageBuilt(m_directionsPage);
+    ensurePageBuilt(m_elementsPage);
+}
+
+void ProfilePane::ensurePageBuilt(QWidget* page)
+{
+    if (!page || page->layout())
+        return;
+    if (page == m_directionsPage)
+        buildDirectionsTab(page);
+    else if (page == m_elementsPage)
+        buildElementsTab(page);
+    else
+        return;
+    // Built while on show (its tab just chosen): laid out and shown before it is painted.
+    if (page->isVisible()) {
+        page->layout()->activate();
+        for (QWidget* child : page->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            child->show();
+    }
 }
 
 QWidget* ProfilePane::buildSummaryTab()
@@ -242,9 +278,8 @@ QWidget* ProfilePane::buildSummaryTab()
     return page;
 }
 
-QWidget* ProfilePane::buildDirectionsTab()
+void ProfilePane::buildDirectionsTab(QWidget* page)
 {
-    auto* page = new QWidget();
     auto* layout = new QHBoxLayout(page);
     auto column = [&](const QString& title, const QStringList& names) {
         auto* box = new QVBoxLayout();
@@ -260,12 +295,10 @@ QWidget* ProfilePane::buildDirectionsTab()
     column(QStringLiteral("Inauspicious Directions:"),
            {QStringLiteral("vsBadLuckDirection"), QStringLiteral("vsObstacleDirection"),
             QStringLiteral("vsIllnessDirection"), QStringLiteral("vsDestructionDirection")});
-    return page;
 }
 
-QWidget* ProfilePane::buildElementsTab()
+void ProfilePane::buildElementsTab(QWidget* page)
 {
-    auto* page = new QWidget();
     auto* layout = new QVBoxLayout(page);
     auto* row = new QHBoxLayout();
     row->addWidget(summaryPanel(QStringLiteral("vsElement"), page), 1);
@@ -273,6 +306,7 @@ QWidget* ProfilePane::buildElementsTab()
     layout->addLayout(row);
     lblElementDescription = new WrappedLabel(page);
     lblElementDescription->setObjectName(QStringLiteral("lblElementDescription"));
+    if (!m_pendingElementDescription.isEmpty())
+        lblElementDescription->setText(std::exchange(m_pendingElementDescription, QString()));
     layout->addWidget(scrolled(lblElementDescription, page), 1);
-    return page;
 }

@@ -10,6 +10,8 @@
 
 #include "FormState.h"
 
+#include <QHash>
+#include <QIcon>
 #include <QList>
 #include <QString>
 #include <QWidget>
@@ -68,6 +70,10 @@ public:
     // Calculate go by it, never by the shared EditMode, which the other pane also writes.
     FormState::EditModes ProfileEditMode() const { return m_profileEditMode; }
 
+    // The Directions and Elements tabs build their pages when they are first chosen; this builds
+    // them now for a caller that needs their controls. What the summary set meanwhile is shown.
+    void ensurePagesBuilt();
+
     // The Profiles menu, as the frame routes it.
     void mnuProfilesNew_Click();
     void mnuProfilesSave_Click();
@@ -83,9 +89,15 @@ signals:
 private:
     void buildPane();
     QWidget* buildSummaryTab();
-    QWidget* buildDirectionsTab();
-    QWidget* buildElementsTab();
+    void buildDirectionsTab(QWidget* page);
+    void buildElementsTab(QWidget* page);
+    void ensurePageBuilt(QWidget* page);
     ElasticPanel* summaryPanel(const QString& name, QWidget* parent);
+    // A summary panel's caption and picture, and the element paragraph, kept for a page not
+    // built yet.
+    void setPanelCaption(const QString& name, const QString& caption);
+    void setPanelPicture(const QString& name, const QIcon& picture);
+    void setElementDescription(const QString& text);
     void setProfileSelectMode();
     void setProfileNewMode();
     void setProfileSaveEnabled(bool enabled);
@@ -134,6 +146,17 @@ private:
     QTabWidget* tabProfile = nullptr;
     QLabel* lblElementDescription = nullptr;
     QLabel* lblSummary = nullptr;
+    QWidget* m_directionsPage = nullptr;
+    QWidget* m_elementsPage = nullptr;
+
+    // What a summary panel shows; for panels not built yet, what it is to show once built.
+    struct PanelContent {
+        QString caption;
+        QIcon picture;
+    };
+    QHash<QString, ElasticPanel*> m_panels;
+    QHash<QString, PanelContent> m_pendingPanels;
+    QString m_pendingElementDescription;
 
     qint32 SavedProfileID = 0;
     FormState::EditModes m_profileEditMode = FormState::EditModes::Update;

@@ -43,15 +43,44 @@ bool hasName(const QString& name)
 
 } // namespace
 
+void ProfilePane::setPanelCaption(const QString& name, const QString& caption)
+{
+    if (ElasticPanel* panel = m_panels.value(name))
+        panel->setCaption(caption);
+    else
+        m_pendingPanels[name].caption = caption;
+}
+
+void ProfilePane::setPanelPicture(const QString& name, const QIcon& picture)
+{
+    if (ElasticPanel* panel = m_panels.value(name)) {
+        if (picture.isNull())
+            panel->clearPicture();
+        else
+            panel->setPicture(picture);
+    } else {
+        m_pendingPanels[name].picture = picture;
+    }
+}
+
+void ProfilePane::setElementDescription(const QString& text)
+{
+    if (!lblElementDescription)
+        m_pendingElementDescription = text;
+    else if (text.isEmpty())
+        lblElementDescription->clear();
+    else
+        lblElementDescription->setText(text);
+}
+
 void ProfilePane::clearSummary()
 {
     for (const char* name : SummaryPanels) {
-        if (auto* panel = findChild<ElasticPanel*>(QString::fromLatin1(name))) {
-            panel->setCaption(QString());
-            panel->clearPicture();
-        }
+        const QString n = QString::fromLatin1(name);
+        setPanelCaption(n, QString());
+        setPanelPicture(n, QIcon());
     }
-    lblElementDescription->clear();
+    setElementDescription(QString());
     lblSummary->clear();
 }
 
@@ -61,14 +90,14 @@ void ProfilePane::showSummary()
     const cProfile& p = *CurrentProfile;
     auto panel = [&](const char* name, const QString& value, const QString& caption,
                      const ImageList& pictures) {
-        auto* target = findChild<ElasticPanel*>(QString::fromLatin1(name));
+        const QString target = QString::fromLatin1(name);
         if (!hasName(value)) {
-            target->setCaption(QString());
-            target->clearPicture();
+            setPanelCaption(target, QString());
+            setPanelPicture(target, QIcon());
             return;
         }
-        target->setCaption(caption + value);
-        target->setPicture(pictures.picture(value));
+        setPanelCaption(target, caption + value);
+        setPanelPicture(target, pictures.picture(value));
     };
 
     panel("vsPrimaryDirection", p.oDirection->DIRECTIONNAME,
@@ -97,7 +126,7 @@ void ProfilePane::showSummary()
     const cElement& e = *p.oElement;
     panel("vsElement", e.ELEMENTNAME, QStringLiteral("Your Element is "), ilElements());
     if (!hasName(e.ELEMENTNAME)) {
-        lblElementDescription->clear();
+        setElementDescription(QString());
     } else {
         // The related names come from a lookup of their own; an id without a row repeats the
         // name found before it.
@@ -123,12 +152,12 @@ void ProfilePane::showSummary()
         text += QStringLiteral("It destroys the element ") + destroys +
                 QStringLiteral(" and is destroyed by the element ") + destroyedBy +
                 QStringLiteral(".") + CrLf + CrLf;
-        lblElementDescription->setText(text);
+        setElementDescription(text);
     }
 
     panel("vsTOD", p.oTOD->TODNAME, QStringLiteral("Your Time of Day is "), ilTODs());
 
-    auto* trigram = findChild<ElasticPanel*>(QStringLiteral("vsTrigram"));
+    ElasticPanel* trigram = m_panels.value(QStringLiteral("vsTrigram"));
     const cTrigram& t = *p.oTrigram;
     if (!hasName(t.TRIGRAMNAME)) {
         trigram->setCaption(QString());

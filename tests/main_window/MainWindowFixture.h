@@ -55,13 +55,17 @@ public:
     frmView* start();
     frmView* view() const;
 
-    // A control by name. The location pane builds its controls when they are first needed; a
-    // control not there yet is asked for as a caller does, which builds them.
+    // A control by name. The profile pane's Directions and Elements pages and the location pane
+    // build their controls when they are first needed; a control not there yet is asked for as a
+    // caller does, which builds them.
     template <class T> T* find(const QString& name) const
     {
         frmView* v = view();
         if (!v)
             return nullptr;
+        if (T* found = v->findChild<T*>(name))
+            return found;
+        v->profilePane().ensurePagesBuilt();
         if (T* found = v->findChild<T*>(name))
             return found;
         v->locationPane().ensureBuilt();
