@@ -14,6 +14,7 @@
 #include <QHash>
 #include <QImage>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPainter>
 #include <QRadioButton>
 #include <QTabBar>
@@ -147,6 +148,89 @@ QPointF sunCentre(const QImage& image)
 ElasticPanel* panel(MainWindowFixture& f, const QString& name)
 {
     return f.find<ElasticPanel>(name);
+}
+
+// The panels of the Directions and Elements tabs with the caption and picture the profile gives
+// them; blank names give none.
+struct PanelShown {
+    QString name;
+    QString caption;
+    QIcon picture;
+};
+QList<PanelShown> otherTabsPanels(const cProfile& p)
+{
+    const cPersonalDirection& d = *p.oPersonalDirection;
+    QList<PanelShown> out;
+    auto add = [&](const QString& name, const QString& prefix, const QString& value,
+                   const ImageList& list) {
+        if (value.trimmed().isEmpty())
+            out.append({name, QString(), QIcon()});
+        else
+            out.append({name, prefix + value, list.picture(value)});
+    };
+    add(u"vsSuccessDirection"_s, u"Your Success Direction is "_s, d.SUCCESSDIRECTION,
+        ilDirections());
+    add(u"vsHealthDirection"_s, u"Your Health Direction is "_s, d.HEALTHDIRECTION, ilDirections());
+    add(u"vsRomanceDirection"_s, u"Your Romance Direction is "_s, d.ROMANCEDIRECTION,
+        ilDirections());
+    add(u"vsDevelopmentDirection"_s, u"Your Development Direction is "_s, d.DEVELOPMENTDIRECTION,
+        ilDirections());
+    add(u"vsBadLuckDirection"_s, u"Your Bad Luck Direction is "_s, d.BADLUCKDIRECTION,
+        ilDirections());
+    add(u"vsObstacleDirection"_s, u"Your Obstacle Direction is "_s, d.OBSTACLEDIRECTION,
+        ilDirections());
+    add(u"vsIllnessDirection"_s, u"Your Illness Direction is "_s, d.ILLNESSDIRECTION,
+        ilDirections());
+    add(u"vsDestructionDirection"_s, u"Your Destruction Direction is "_s, d.DESTRUCTIONDIRECTION,
+        ilDirections());
+    add(u"vsColor"_s, u"Your Color is "_s, p.oColor->COLORNAME, ilColors());
+    add(u"vsElement"_s, u"Your Element is "_s, p.oElement->ELEMENTNAME, ilElements());
+    return out;
+}
+
+// The element paragraph of a man born 5/10/1970 (KUA 3, Tree).
+QString treeParagraph(const cElement& e)
+{
+    return e.DESCRIPTION + u"\r\n\r\n"_s +
+           u"It is associated with the compass direction(s) East and South-East.\r\n\r\n"_s +
+           u"It is characterized by the colors green and brown, vertical stripes, tall columnar "
+           "shapes and materials such as wood, bamboo, rattan, paper and living plants.\r\n\r\n"_s +
+           u"Tree supports the element Fire and is supported by the element Water.\r\n\r\n"_s +
+           u"It destroys the element Soil and is destroyed by the element Metal.\r\n\r\n"_s;
+}
+
+// True when no control of the Directions and Elements pages has been built.
+bool otherTabsEmpty(frmView* v)
+{
+    auto* tabs = v->findChild<QTabWidget*>(u"tabProfile"_s);
+    return tabs->widget(1)->findChildren<QObject*>().isEmpty() &&
+           tabs->widget(2)->findChildren<QObject*>().isEmpty() &&
+           !v->findChild<ElasticPanel*>(u"vsSuccessDirection"_s) &&
+           !v->findChild<ElasticPanel*>(u"vsElement"_s) &&
+           !v->findChild<QLabel*>(u"lblElementDescription"_s);
+}
+
+// Every panel of the chosen page (8 on Directions, 2 on Elements) shows its caption, and its
+// picture drawn as the list draws it.
+void checkShownPanels(QWidget* page, const QList<PanelShown>& expected)
+{
+    int found = 0;
+    for (const PanelShown& e : expected) {
+        auto* p = page->findChild<ElasticPanel*>(e.name);
+        if (!p)
+            continue;
+        ++found;
+        QVERIFY2(p->isVisible(), qPrintable(e.name));
+        QVERIFY2(page->rect().contains(p->geometry()) && p->width() > 100, qPrintable(e.name));
+        QCOMPARE(p->caption(), e.caption);
+        QCOMPARE(p->hasPicture(), !e.picture.isNull());
+        if (e.picture.isNull()) {
+            QVERIFY2(p->pictureLabel()->pixmap().isNull(), qPrintable(e.name));
+            continue;
+        }
+        QCOMPARE(p->pictureLabel()->pixmap().toImage(), e.picture.pixmap(QSize(48, 48)).toImage());
+    }
+    QCOMPARE(found, page->findChildren<QLabel*>(u"lblElementDescription"_s).isEmpty() ? 8 : 2);
 }
 
 } // namespace
@@ -481,13 +565,7 @@ private slots:
         f.start();
         const cElement& e = *CurrentProfile->oElement;
         QCOMPARE(e.ELEMENTNAME, QStringLiteral("Tree"));
-        const QString expected =
-            e.DESCRIPTION + u"\r\n\r\n"_s +
-            u"It is associated with the compass direction(s) East and South-East.\r\n\r\n"_s +
-            u"It is characterized by the colors green and brown, vertical stripes, tall columnar "
-            "shapes and materials such as wood, bamboo, rattan, paper and living plants.\r\n\r\n"_s +
-            u"Tree supports the element Fire and is supported by the element Water.\r\n\r\n"_s +
-            u"It destroys the element Soil and is destroyed by the element Metal.\r\n\r\n"_s;
+        const QString expected = treeParagraph(e);
         QCOMPARE(f.text(QStringLiteral("lblElementDescription")), expected);
     }
 
@@ -621,6 +699,157 @@ private slots:
         QCOMPARE(f.text(QStringLiteral("vsSymbol")), annSymbol);
         QCOMPARE(f.text(QStringLiteral("lblSummary")), annSummary);
         QVERIFY(f.find<QRadioButton>(QStringLiteral("optFemale"))->isChecked());
+    }
+
+    // The Directions and Elements pages are built when their tab is first chosen, by a click or
+    // the keyboard, and then show the open profile as a page built at start would.
+    void otherTabsBuiltWhenChosen_data()
+    {
+        QTest::addColumn<bool>("byKey");
+        QTest::addColumn<int>("tab");
+        QTest::newRow("click Directions") << false << 1;
+        QTest::newRow("click Elements") << false << 2;
+        QTest::newRow("Ctrl+Tab to Directions") << true << 1;
+        QTest::newRow("Ctrl+Shift+Tab to Elements") << true << 2;
+    }
+
+    void otherTabsBuiltWhenChosen()
+    {
+        QFETCH(bool, byKey);
+        QFETCH(int, tab);
+        MainWindowFixture f;
+        f.env().write(QStringLiteral("Profiles.xml"),
+                      profilesXml({{1, QStringLiteral("P"), QStringLiteral("5/10/1970"), 1970,
+                                    QStringLiteral("M"), 3}}));
+        f.setSetting(QStringLiteral("LastProfile"), QStringLiteral("1"));
+        frmView* v = f.start();
+        v->show();
+        QVERIFY(QTest::qWaitForWindowExposed(v));
+        QVERIFY(otherTabsEmpty(v));
+        auto* tabs = v->findChild<QTabWidget*>(u"tabProfile"_s);
+        QCOMPARE(tabs->count(), 3);
+        QCOMPARE(tabs->currentIndex(), 0);
+        QCOMPARE(tabs->tabText(1), u"Directions"_s);
+        QCOMPARE(tabs->tabText(2), u"Elements"_s);
+        QWidget* page = tabs->widget(tab);
+
+        if (byKey) {
+            tabs->tabBar()->setFocus();
+            QTest::keyClick(tabs->tabBar(), Qt::Key_Tab,
+                            tab == 1 ? Qt::ControlModifier
+                                     : Qt::ControlModifier | Qt::ShiftModifier);
+        } else {
+            QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, {},
+                              tabs->tabBar()->tabRect(tab).center());
+        }
+        QCOMPARE(tabs->currentIndex(), tab);
+        QCOMPARE(tabs->widget(tab), page);
+        QVERIFY(page->isVisible());
+        // Shown and laid out at once, before any event has run.
+        checkShownPanels(page, otherTabsPanels(*CurrentProfile));
+        if (tab == 2) {
+            auto* description = v->findChild<QLabel*>(u"lblElementDescription"_s);
+            QVERIFY(description && description->isVisible());
+            QCOMPARE(description->text(), treeParagraph(*CurrentProfile->oElement));
+        }
+        QTest::qWait(20);
+        checkShownPanels(page, otherTabsPanels(*CurrentProfile));
+        QCOMPARE(f.boxes().count(), 0);
+    }
+
+    // What the summary sets before the pages are built is what they show once built.
+    void summaryKeptUntilTheTabsAreBuilt_data()
+    {
+        QTest::addColumn<QString>("steps"); // p: pick the second profile, n: New
+        QTest::addColumn<bool>("cleared");
+        QTest::newRow("another profile opened") << u"p"_s << false;
+        QTest::newRow("cleared by New") << u"n"_s << true;
+        QTest::newRow("cleared, then another opened") << u"np"_s << false;
+    }
+
+    void summaryKeptUntilTheTabsAreBuilt()
+    {
+        QFETCH(QString, steps);
+        QFETCH(bool, cleared);
+        MainWindowFixture f;
+        f.env().write(QStringLiteral("Profiles.xml"),
+                      profilesXml({{1, QStringLiteral("Ann"), QStringLiteral("6/1/1984"), 1984,
+                                    QStringLiteral("F"), 1},
+                                   {2, QStringLiteral("Ben"), QStringLiteral("5/10/1970"), 1970,
+                                    QStringLiteral("M"), 3}}));
+        f.setSetting(QStringLiteral("LastProfile"), QStringLiteral("1"));
+        frmView* v = f.start();
+        v->show();
+        QVERIFY(QTest::qWaitForWindowExposed(v));
+        for (const QChar step : steps) {
+            if (step == QLatin1Char('p')) {
+                if (f.find<QLineEdit>(u"txtProfileName"_s)->isVisible())
+                    f.click(u"cmdNewProfile"_s); // Cancel the entry first.
+                f.pick(1);
+            } else {
+                f.click(u"cmdNewProfile"_s);
+            }
+            QVERIFY(otherTabsEmpty(v));
+        }
+        QCOMPARE(f.boxes().count(), 0);
+        QList<PanelShown> expected = otherTabsPanels(*CurrentProfile);
+        if (cleared)
+            for (PanelShown& e : expected)
+                e = {e.name, QString(), QIcon()};
+        else
+            QCOMPARE(CurrentProfile->PROFILENAME, u"Ben"_s);
+
+        auto* tabs = v->findChild<QTabWidget*>(u"tabProfile"_s);
+        for (int tab : {1, 2}) {
+            QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, {},
+                              tabs->tabBar()->tabRect(tab).center());
+            checkShownPanels(tabs->widget(tab), expected);
+        }
+        QCOMPARE(v->findChild<QLabel*>(u"lblElementDescription"_s)->text(),
+                 cleared ? QString() : treeParagraph(*CurrentProfile->oElement));
+    }
+
+    // A direction without a picture on a page not built yet raises its error when the profile
+    // is opened; once built, the page shows what the stopped summary left.
+    void aNameWithoutPictureOnAPageNotBuilt()
+    {
+        MainWindowFixture f;
+        const QByteArray directions =
+            patched("PersonalDirections.xml",
+                    u"PERSONALDIRECTIONID=\"3\" GENDER=\"M\" GROUP=\"East\" "
+                    "SUCCESSDIRECTIONID=\"9\" SUCCESSDIRECTION=\"South\""_s,
+                    u"PERSONALDIRECTIONID=\"3\" GENDER=\"M\" GROUP=\"East\" "
+                    "SUCCESSDIRECTIONID=\"9\" SUCCESSDIRECTION=\"Nowhere\""_s);
+        QVERIFY(!directions.isEmpty());
+        f.env().write(QStringLiteral("PersonalDirections.xml"), directions);
+        f.env().write(QStringLiteral("Profiles.xml"),
+                      profilesXml({{1, QStringLiteral("Ann"), QStringLiteral("6/1/1984"), 1984,
+                                    QStringLiteral("F"), 1},
+                                   {2, QStringLiteral("Ben"), QStringLiteral("5/10/1970"), 1970,
+                                    QStringLiteral("M"), 3}}));
+        f.setSetting(QStringLiteral("LastProfile"), QStringLiteral("1"));
+        frmView* v = f.start();
+        QCOMPARE(f.boxes().count(), 0);
+        const QList<PanelShown> ann = otherTabsPanels(*CurrentProfile);
+
+        f.boxes().answer(platform::vbOK);
+        f.pick(1);
+        QCOMPARE(f.boxes().count(), 1);
+        QCOMPARE(f.boxes().last().title, QStringLiteral("frmView.LoadScreenfromProfile"));
+        QVERIFY(f.boxes().last().text.contains(QStringLiteral("Element not found")));
+        QVERIFY(otherTabsEmpty(v));
+
+        QCOMPARE(f.text(u"vsPrimaryDirection"_s), u"Your Compass Direction is East"_s);
+        QCOMPARE(f.text(u"vsSuccessDirection"_s), u"Your Success Direction is Nowhere"_s);
+        // Stopped at the success direction: its picture and every panel after it are Ann's.
+        v->show();
+        QVERIFY(QTest::qWaitForWindowExposed(v));
+        auto* tabs = v->findChild<QTabWidget*>(u"tabProfile"_s);
+        QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, {}, tabs->tabBar()->tabRect(1).center());
+        QList<PanelShown> left = ann;
+        left[0].caption = u"Your Success Direction is Nowhere"_s;
+        checkShownPanels(tabs->widget(1), left);
+        QCOMPARE(f.text(u"vsHealthDirection"_s), u"Your Health Direction is East"_s);
     }
 };
 
