@@ -188,6 +188,17 @@ QList<PanelShown> otherTabsPanels(const cProfile& p)
     return out;
 }
 
+// Ann (KUA 1, woman) and Ben (KUA 3, man), Ann opened at start.
+void writeAnnAndBen(MainWindowFixture& f)
+{
+    f.env().write(QStringLiteral("Profiles.xml"),
+                  profilesXml({{1, QStringLiteral("Ann"), QStringLiteral("6/1/1984"), 1984,
+                                QStringLiteral("F"), 1},
+                               {2, QStringLiteral("Ben"), QStringLiteral("5/10/1970"), 1970,
+                                QStringLiteral("M"), 3}}));
+    f.setSetting(QStringLiteral("LastProfile"), QStringLiteral("1"));
+}
+
 // The element paragraph of a man born 5/10/1970 (KUA 3, Tree).
 QString treeParagraph(const cElement& e)
 {
@@ -673,12 +684,7 @@ private slots:
                                            QStringLiteral("COLORNAME=\"Jade\""));
         QVERIFY(!colours.isEmpty());
         f.env().write(QStringLiteral("Colors.xml"), colours);
-        f.env().write(QStringLiteral("Profiles.xml"),
-                      profilesXml({{1, QStringLiteral("Ann"), QStringLiteral("6/1/1984"), 1984,
-                                    QStringLiteral("F"), 1},
-                                   {2, QStringLiteral("Ben"), QStringLiteral("5/10/1970"), 1970,
-                                    QStringLiteral("M"), 3}}));
-        f.setSetting(QStringLiteral("LastProfile"), QStringLiteral("1"));
+        writeAnnAndBen(f);
         frmView* v = f.start();
         QCOMPARE(f.boxes().count(), 0);
         const QString annSymbol = f.text(QStringLiteral("vsSymbol"));
@@ -772,12 +778,7 @@ private slots:
         QFETCH(QString, steps);
         QFETCH(bool, cleared);
         MainWindowFixture f;
-        f.env().write(QStringLiteral("Profiles.xml"),
-                      profilesXml({{1, QStringLiteral("Ann"), QStringLiteral("6/1/1984"), 1984,
-                                    QStringLiteral("F"), 1},
-                                   {2, QStringLiteral("Ben"), QStringLiteral("5/10/1970"), 1970,
-                                    QStringLiteral("M"), 3}}));
-        f.setSetting(QStringLiteral("LastProfile"), QStringLiteral("1"));
+        writeAnnAndBen(f);
         frmView* v = f.start();
         v->show();
         QVERIFY(QTest::qWaitForWindowExposed(v));
@@ -822,12 +823,7 @@ private slots:
                     "SUCCESSDIRECTIONID=\"9\" SUCCESSDIRECTION=\"Nowhere\""_s);
         QVERIFY(!directions.isEmpty());
         f.env().write(QStringLiteral("PersonalDirections.xml"), directions);
-        f.env().write(QStringLiteral("Profiles.xml"),
-                      profilesXml({{1, QStringLiteral("Ann"), QStringLiteral("6/1/1984"), 1984,
-                                    QStringLiteral("F"), 1},
-                                   {2, QStringLiteral("Ben"), QStringLiteral("5/10/1970"), 1970,
-                                    QStringLiteral("M"), 3}}));
-        f.setSetting(QStringLiteral("LastProfile"), QStringLiteral("1"));
+        writeAnnAndBen(f);
         frmView* v = f.start();
         QCOMPARE(f.boxes().count(), 0);
         const QList<PanelShown> ann = otherTabsPanels(*CurrentProfile);
