@@ -155,12 +155,8 @@ public:
                 return std::move(job->image);
             }
         }
-        if (!m_svg) {
-            m_svg = std::make_unique<QSvgRenderer>(m_resource);
-            ++g_read;
-        }
         m_sizesDrawn.insert(sizeKey(size));
-        return ::draw(*m_svg, size);
+        return ::draw(renderer(), size);
     }
 
     void drawAhead(const QSize& size)
@@ -174,16 +170,18 @@ public:
         queueAhead(std::move(job));
     }
 
-    void paint(QPainter* painter, const QRectF& rect)
+    void paint(QPainter* painter, const QRectF& rect) { renderer().render(painter, rect); }
+
+private:
+    QSvgRenderer& renderer()
     {
         if (!m_svg) {
             m_svg = std::make_unique<QSvgRenderer>(m_resource);
             ++g_read;
         }
-        m_svg->render(painter, rect);
+        return *m_svg;
     }
 
-private:
     QString m_resource;
     std::unique_ptr<QSvgRenderer> m_svg;
     // By width << 32 | height: the sizes on their way, and those drawn.
